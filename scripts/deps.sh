@@ -1,0 +1,52 @@
+# Sourced by ./run and ./test: installs what a fresh Debian 12 machine lacks.
+# shellcheck shell=bash
+
+KAVREL_PACKAGES=(
+    build-essential cmake ninja-build
+    qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    qt6-qpa-plugins fonts-liberation
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xdg-utils
+)
+
+kavrel_missing_packages() {
+    local missing=() p
+    for p in "${KAVREL_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    echo "${missing[@]}"
+}
+
+kavrel_install_deps() {
+    local missing
+    missing=$(kavrel_missing_packages "$@")
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Kavrel needs these Debian packages. Please run:" >&2
+        echo "  sudo apt-get install -y $missing" >&2
+        exit 1
+    fi
+    echo "Installing: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing
+}
+
+kavrel_build() {
+    local dir=$1; shift
+    cmake -S "$KAVREL_ROOT" -B "$KAVREL_ROOT/$dir" -G Ninja "$@"
+    cmake --build "$KAVREL_ROOT/$dir"
+}
+
+# The game keeps its files in its working directory. Shipped files are copied
+# in only when missing, so the player's Top 10, language choice and extended
+# vocabulary are never overwritten.
+kavrel_prepare_workdir() {
+    local workdir=$1 f
+    mkdir -p "$workdir"
+    for f in "$KAVREL_ROOT"/data/*; do
+        [ -f "$f" ] || continue
+        [ -e "$workdir/$(basename "$f")" ] || cp "$f" "$workdir/"
+    done
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The board model: thirteen rows ReiheA .. ReiheM of thirteen cell strings.
+// A cell exists where the row or the column is one of 1, 4, 7, 10, 13; the
+// other positions hold a blank for ever.
+
+#include <array>
+#include <string>
+
+namespace kavrel {
+
+inline constexpr int kBoardSize = 13;
+inline constexpr int kCellCount = 105;
+
+class Board {
+public:
+    Board() { clear(); }
+
+    // 1 <= r, c <= 13
+    static constexpr bool hasCell(int r, int c) { return isFullLine(r) || isFullLine(c); }
+    static constexpr bool isFullLine(int i) { return i == 1 || i == 4 || i == 7 || i == 10 || i == 13; }
+
+    // 1 <= r, c <= 13. The cell string is one character: a blank or a letter.
+    char at(int r, int c) const { return rows_[r - 1][c - 1]; }
+    void set(int r, int c, char sign) { rows_[r - 1][c - 1] = sign; }
+
+    // Every one of the 169 elements becomes a blank.
+    void clear();
+
+    // The 13 characters of row r, columns 1..13.
+    std::string rowString(int r) const;
+    // The 13 characters of column c, rows 1..13 (A..M).
+    std::string columnString(int c) const;
+
+    // Row letter "A".."M" of row r (1..13).
+    static constexpr char rowName(int r) { return static_cast<char>('A' + r - 1); }
+
+private:
+    // rows_[0] is ReiheA, rows_[12] is ReiheM.
+    std::array<std::array<char, kBoardSize>, kBoardSize> rows_{};
+};
+
+}  // namespace kavrel

@@ -1,0 +1,36 @@
+#pragma once
+// Finding the word of a board line: the first word of the vocabulary, in file
+// order, that is at least minLength characters long and occurs in the line,
+// together with its leftmost position.
+
+#include <cstddef>
+#include <string_view>
+
+#include "game/Wortschatz.h"
+
+namespace kavrel {
+
+struct Fund {
+    std::size_t index = 0;  // 0-based position of the word in the vocabulary
+    int pos = 0;            // 1-based start of its leftmost occurrence; 0: nothing found
+    explicit operator bool() const { return pos > 0; }
+};
+
+class WordFinder {
+public:
+    virtual ~WordFinder() = default;
+    // line: the 13 characters of a row or column.
+    virtual Fund find(std::string_view line, int minLength) const = 0;
+};
+
+// The reference: scans the whole vocabulary in order with a substring test.
+class PlainScan final : public WordFinder {
+public:
+    explicit PlainScan(const Wortschatz& words) : words_(words) {}
+    Fund find(std::string_view line, int minLength) const override;
+
+private:
+    const Wortschatz& words_;
+};
+
+}  // namespace kavrel
