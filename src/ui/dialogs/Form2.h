@@ -1,0 +1,50 @@
+#pragma once
+// Form2, the name entry for the Top 10: shown modally at the end of a game
+// whose result qualifies. It closes only through its OK button, and only with
+// a name the Top 10 file can carry, so the caller always gets a name.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "game/Sprache.h"
+#include "platform/Dialogs.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kavrel::dialogs {
+
+class Form2 : public QDialog {
+    Q_OBJECT
+  public:
+    // True when the Top 10 file can carry the name so that it reads back
+    // exactly as typed.
+    using NameCheck = std::function<bool(const QString&)>;
+
+    // Centred over `main`; texts in `sprache`. A name that fails `fits` is
+    // refused with a message through `dialogs`, and the dialog stays open.
+    Form2(QWidget* main, Sprache sprache, Dialogs& dialogs, NameCheck fits);
+
+    // Spielername once OK was accepted: the text exactly as typed, or
+    // "Kavrel" when the field was empty.
+    QString Spielername() const { return spielername_; }
+
+    // Escape and the window manager's close request do nothing: the dialog
+    // has no close box, and the Top 10 entry needs a name.
+    void reject() override {}
+
+  private:
+    void Command1_Click();
+
+    Sprache sprache_;
+    Dialogs& dialogs_;
+    NameCheck fits_;
+    QString spielername_;
+    QLineEdit* Text1;
+    QLabel* Label1;
+    QPushButton* Command1;
+};
+
+}  // namespace kavrel::dialogs

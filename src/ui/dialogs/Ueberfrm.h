@@ -1,0 +1,50 @@
+#pragma once
+// Ueberfrm, the about dialog: name, version, tag line, notice, terms, and a
+// button that offers to open the maker's homepage. Modal; closed by OK,
+// Escape, Enter or its close box.
+
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+
+#include "game/Sprache.h"
+#include "platform/Dialogs.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace kavrel::dialogs {
+
+class Ueberfrm : public QDialog {
+    Q_OBJECT
+  public:
+    // Hands an address to the desktop's browser, with this dialog as owner.
+    using OpenAddress = std::function<void(QWidget* owner, const QUrl& address)>;
+
+    // Centred on the screen; texts in `sprache`. The homepage question is
+    // asked through `dialogs`.
+    Ueberfrm(QWidget* main, Sprache sprache, Dialogs& dialogs, OpenAddress openAddress);
+
+  private:
+    void buildHeader();
+    void buildButtons();
+    void buildTerms();
+    void Form_Load();
+    void Command1_Click();
+
+    Sprache sprache_;
+    Dialogs& dialogs_;
+    OpenAddress openAddress_;
+    QLabel* picIcon;
+    QLabel* Label01;
+    QLabel* Label02;
+    QLabel* Label03;
+    QLabel* Label04;
+    QPushButton* cmdOK;
+    QPushButton* Command1;
+    QFrame* Line1;
+    QLabel* Label05;
+};
+
+}  // namespace kavrel::dialogs
