@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Regenerates data/Deutsch.ix and data/English.ix from Debian's word lists.
+# Installs the list packages first when they are missing (needs root then).
+# The generated files are committed, so building the game never needs this.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+packages=(python3 wngerman hunspell-de-de scowl)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Please install first: sudo apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's own interpreter, whatever else is first on PATH.
+py=/usr/bin/python3
+"$py" "$here/make_vocabulary.py" german \
+    --wordlist /usr/share/dict/ngerman --hunspell-dic /usr/share/hunspell/de_DE.dic \
+    --stoplist "$here/stoplist-de.txt" --stoplist "$here/exclude-de.txt" \
+    --out "$root/data/Deutsch.ix"
+"$py" "$here/make_vocabulary.py" english \
+    --scowl-dir /usr/share/dict/scowl \
+    --stoplist "$here/stoplist-en.txt" \
+    --out "$root/data/English.ix"
