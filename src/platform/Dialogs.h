@@ -20,7 +20,7 @@ enum class MsgStyle : int {
 enum class MsgResult : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A line break in text is CR, alone or followed by LF. Closing the box
     // without a button counts as Cancel (or No for a question).

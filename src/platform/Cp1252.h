@@ -1,0 +1,28 @@
+#pragma once
+// The game's files are 8-bit Windows-1252 text; the windows show QString.
+// These convert at that boundary through Qt's own codec.
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavrel {
+
+// True when Qt offers the "windows-1252" codec in both directions. Without it
+// no file of the game could be read or written correctly.
+bool cp1252Available();
+
+// Every byte has a character (the five bytes the code page leaves undefined
+// come back as the control characters of the same number), so decoding never
+// fails and encoding the result gives the same bytes again.
+QString decodeCp1252(std::string_view bytes);
+
+// The bytes of `text`, or nothing when some character has no byte in the code
+// page: such text is refused rather than written with a substitute.
+std::optional<std::string> encodeCp1252(const QString& text);
+
+// True when encodeCp1252(text) succeeds.
+bool fitsCp1252(const QString& text);
+
+}  // namespace kavrel

@@ -1,0 +1,71 @@
+#include "platform/QtDialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace kavrel {
+
+namespace {
+
+struct BoxLook {
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+    MsgResult closed;  // the answer when the box is closed without a button
+};
+
+BoxLook lookOf(MsgStyle style) {
+    switch (style) {
+        case MsgStyle::Information:
+            return {QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, MsgResult::Ok};
+        case MsgStyle::Warning:
+            return {QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, MsgResult::Ok};
+        case MsgStyle::Question:
+            return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                    MsgResult::No};
+        case MsgStyle::WarningOkCancel:
+            return {QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+                    MsgResult::Cancel};
+    }
+    return {QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, MsgResult::Ok};
+}
+
+}  // namespace
+
+QString withQtLineBreaks(const QString& text) {
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+MsgResult QtDialogs::message(QWidget* parent, const QString& text, MsgStyle style,
+                             const QString& title) {
+    const BoxLook look = lookOf(style);
+    QMessageBox box(look.icon, title, withQtLineBreaks(text), look.buttons, parent);
+    box.setDefaultButton(look.defaultButton);
+    switch (box.exec()) {
+        case QMessageBox::Ok:
+            return MsgResult::Ok;
+        case QMessageBox::Cancel:
+            return MsgResult::Cancel;
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        default:
+            return look.closed;
+    }
+}
+
+QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title) {
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(withQtLineBreaks(prompt));
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.textValue();
+}
+
+}  // namespace kavrel

@@ -1,0 +1,83 @@
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace kavrel {
+
+namespace {
+
+testing::FileFault injectedFault = testing::FileFault::None;
+
+bool faulty(testing::FileFault step) {
+    return injectedFault == step;
+}
+
+// After a rename the new directory entry may still be only in memory; a power
+// cut could then bring back the old entry or an empty file. Flushing the
+// directory makes the replacement durable. Best effort: the file itself is
+// already complete, so a directory that cannot be flushed is no failure.
+void syncDirectoryOf(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+}  // namespace
+
+namespace testing {
+void injectFileFault(FileFault fault) {
+    injectedFault = fault;
+}
+}  // namespace testing
+
+FileBytes readWholeFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return {{}, FileError::Missing};
+    if (!info.isFile() || faulty(testing::FileFault::Read)) return {{}, FileError::Unreadable};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {{}, FileError::Unreadable};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return {{}, FileError::Unreadable};
+    return {std::move(bytes), FileError::None};
+}
+
+bool writeFileAtomically(const QString& path, std::string_view bytes) {
+    // QSaveFile writes a temporary file in the same directory, flushes it to
+    // disk and renames it over the target; until commit() the target is
+    // untouched, and a QSaveFile destroyed uncommitted removes its temporary
+    // file.
+    QSaveFile file(path);
+    if (faulty(testing::FileFault::Open) || !file.open(QIODevice::WriteOnly)) return false;
+    const qint64 size = qint64(bytes.size());
+    if (faulty(testing::FileFault::Write) || file.write(bytes.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    if (faulty(testing::FileFault::Commit) || !file.commit()) return false;
+    syncDirectoryOf(path);
+    return true;
+}
+
+bool deleteFile(const QString& path) {
+    return QFileInfo(path).isFile() && QFile::remove(path);
+}
+
+bool renameFile(const QString& from, const QString& to) {
+    return !QFileInfo::exists(to) && QFile::rename(from, to);
+}
+
+}  // namespace kavrel

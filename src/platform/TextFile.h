@@ -1,0 +1,61 @@
+#pragma once
+// The game's files as whole files: read at once, written at once. A whole-file
+// write never leaves the old file half-replaced: the new bytes go to a
+// temporary file beside it, which takes the old file's place only once it is
+// complete and on disk.
+
+#include <QByteArray>
+#include <QString>
+#include <string_view>
+
+namespace kavrel {
+
+enum class FileError {
+    None,
+    Missing,     // no file of that name
+    Unreadable,  // not a regular file (a directory, say), or a read failed
+};
+
+struct FileBytes {
+    QByteArray bytes;
+    FileError error = FileError::None;
+    bool ok() const { return error == FileError::None; }
+};
+
+// The whole content of the file at `path`.
+FileBytes readWholeFile(const QString& path);
+
+// Replaces (or creates) the file at `path` with exactly `bytes`, atomically.
+// On failure returns false; the old file is then untouched and no temporary
+// file is left behind.
+[[nodiscard]] bool writeFileAtomically(const QString& path, std::string_view bytes);
+
+// Fails when there is no such file.
+bool deleteFile(const QString& path);
+// Fails when `from` is missing or `to` exists already.
+bool renameFile(const QString& from, const QString& to);
+
+namespace testing {
+
+// Makes every file operation of one kind fail as a broken disk would, until
+// cleared with FileFault::None. Only for tests of the failure paths.
+enum class FileFault {
+    None,
+    Read,    // readWholeFile
+    Open,    // writeFileAtomically: the temporary file cannot be created
+    Write,   // writeFileAtomically: writing the bytes fails
+    Commit,  // writeFileAtomically: the temporary file cannot take the name
+};
+void injectFileFault(FileFault fault);
+
+// Sets a fault for one scope.
+class ScopedFileFault {
+  public:
+    explicit ScopedFileFault(FileFault fault) { injectFileFault(fault); }
+    ~ScopedFileFault() { injectFileFault(FileFault::None); }
+    ScopedFileFault(const ScopedFileFault&) = delete;
+    ScopedFileFault& operator=(const ScopedFileFault&) = delete;
+};
+
+}  // namespace testing
+}  // namespace kavrel
