@@ -12,7 +12,7 @@
 namespace kavrel {
 
 class Game {
-public:
+  public:
     Game(WindowOps& window, RandomSource& random);
 
     const Form1State& state() const { return s_; }
@@ -30,11 +30,17 @@ public:
     // empties the hand and deals nine new letters.
     void newGame();
 
-    // Click of letter button k (1..9): the sign goes into the hand.
+    // Click of letter button k (1..9), which the window reports only while
+    // the button is enabled: its sign goes into the hand and one letter is
+    // counted. A second pick replaces the sign and is counted again.
     void pick(int k);
-    // Click of cell (r, c): drops the sign in hand, if the rules allow.
+    // Click of cell (r, c), 1..13: a letter goes only onto an empty cell, the
+    // joker only onto an occupied one, which it erases without cost. Any other
+    // click changes nothing. An accepted drop runs WortSuche and, once more
+    // than 124 letters are used, SpielEnde.
     void drop(int r, int c);
-    // The tick of Timer1: clears the found words, opens the letter buttons.
+    // The tick of Timer1: clears the found words and opens the letter buttons,
+    // which stay closed when the game has ended meanwhile.
     void timerTick();
 
     // UM_Level1..3 (level 1..3): Faktor 3, 2, 1 and the visible buttons.
@@ -48,13 +54,22 @@ public:
     void NeuerBuchstabe();
 
     // The private procedures of the main window, public for tests.
+    // WortSuche: refills Command(Knopf), then searches row Reihe and column
+    // Spalte for the sign just dropped; a find is scored, marked and cleared
+    // by the next timerTick.
     void WortSuche();
+    // Shows the marked tile of MarkBuchstabe in cell (MarkReihe, MarkSpalte).
     void ZelleMarkieren();
+    // Closes the letter buttons until a new game, then window.recordResult.
     void SpielEnde();
 
-private:
-    void addFoundWord();  // scoring shared by row and column words
+  private:
+    // The word of a line and its start (1..13), counted in Worte; 0 when none.
+    int findWord(const std::string& line, std::string& word);
+    void scoreWord(const std::string& word);  // points and one letter back
     void grantBonuses();
+    // The cells of `word` from (r, c) to the right (alongRow) or downwards.
+    void markWord(const std::string& word, int r, int c, bool alongRow);
     void clearWord(const std::string& word, int r, int c, bool alongRow);
     void setAllButtonsEnabled(bool enabled);
     void showCounter(TextBox box, long value);
