@@ -179,14 +179,15 @@ TEST_F(Placing, JokerErasesAnOccupiedCellWithoutCost) {
 
 TEST_F(Placing, JokerDropSearchesNothingEvenBesideAWord) {
     put({1, 1, "HAUS", Along::Row});
-    put({2, 1, "X", Along::Row});
+    put({1, 6, "X", Along::Row});
     window.captions[0] = "*";
     game.pick(1);
-    game.drop(2, 1);  // column 1 and row 1 hold HAUS; the joker finds nothing
+    game.drop(1, 6);  // row 1 still holds HAUS, but a joker drop searches nothing
     EXPECT_EQ(game.state().Worte, 0);
     EXPECT_EQ(game.state().ReihenWort, "");
     EXPECT_EQ(game.state().SpaltenWort, "");
-    EXPECT_EQ(row(1).substr(0, 4), "HAUS");
+    EXPECT_EQ(row(1), "HAUS         ");
+    EXPECT_FALSE(window.timerRunning);
 }
 
 TEST_F(Placing, ClickWhileAWordWaitsDoesNothing) {
