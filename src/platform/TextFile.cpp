@@ -14,9 +14,9 @@ namespace kavrel {
 
 namespace {
 
-testing::FileFault injectedFault = testing::FileFault::None;
+faults::FileFault injectedFault = faults::FileFault::None;
 
-bool faulty(testing::FileFault step) {
+bool faulty(faults::FileFault step) {
     return injectedFault == step;
 }
 
@@ -38,16 +38,16 @@ void syncDirectoryOf(const QString& path) {
 
 }  // namespace
 
-namespace testing {
+namespace faults {
 void injectFileFault(FileFault fault) {
     injectedFault = fault;
 }
-}  // namespace testing
+}  // namespace faults
 
 FileBytes readWholeFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return {{}, FileError::Missing};
-    if (!info.isFile() || faulty(testing::FileFault::Read)) return {{}, FileError::Unreadable};
+    if (!info.isFile() || faulty(faults::FileFault::Read)) return {{}, FileError::Unreadable};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {{}, FileError::Unreadable};
     QByteArray bytes = file.readAll();
@@ -61,13 +61,13 @@ bool writeFileAtomically(const QString& path, std::string_view bytes) {
     // untouched, and a QSaveFile destroyed uncommitted removes its temporary
     // file.
     QSaveFile file(path);
-    if (faulty(testing::FileFault::Open) || !file.open(QIODevice::WriteOnly)) return false;
+    if (faulty(faults::FileFault::Open) || !file.open(QIODevice::WriteOnly)) return false;
     const qint64 size = qint64(bytes.size());
-    if (faulty(testing::FileFault::Write) || file.write(bytes.data(), size) != size) {
+    if (faulty(faults::FileFault::Write) || file.write(bytes.data(), size) != size) {
         file.cancelWriting();
         return false;
     }
-    if (faulty(testing::FileFault::Commit) || !file.commit()) return false;
+    if (faulty(faults::FileFault::Commit) || !file.commit()) return false;
     syncDirectoryOf(path);
     return true;
 }

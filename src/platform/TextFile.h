@@ -35,7 +35,7 @@ bool deleteFile(const QString& path);
 // Fails when `from` is missing or `to` exists already.
 bool renameFile(const QString& from, const QString& to);
 
-namespace testing {
+namespace faults {
 
 // Makes every file operation of one kind fail as a broken disk would, until
 // cleared with FileFault::None. Only for tests of the failure paths.
@@ -57,5 +57,5 @@ class ScopedFileFault {
     ScopedFileFault& operator=(const ScopedFileFault&) = delete;
 };
 
-}  // namespace testing
+}  // namespace faults
 }  // namespace kavrel

@@ -14,8 +14,8 @@
 namespace kavrel {
 namespace {
 
-using testing::FileFault;
-using testing::ScopedFileFault;
+using faults::FileFault;
+using faults::ScopedFileFault;
 
 class TextFileTest : public ::testing::Test {
   protected:

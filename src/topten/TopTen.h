@@ -1,0 +1,65 @@
+#pragma once
+// The Top 10 file "Kavrel.top": a count line, then one line per entry of
+// name, words and score. Readers take what a damaged file still holds;
+// the writer always writes a valid table, atomically.
+
+#include <QString>
+#include <vector>
+
+namespace kavrel {
+
+inline constexpr int kTopTenSize = 10;
+
+// "Kavrel.top": a bare name, so it lies in the working directory.
+QString topTenFileName();
+
+// One entry, as texts exactly as read or written.
+struct TopTenEntry {
+    QString name;
+    QString words;
+    QString score;
+    friend bool operator==(const TopTenEntry&, const TopTenEntry&) = default;
+};
+
+using TopTenTable = std::vector<TopTenEntry>;
+
+// The end of a game takes the count from the first field of the file, the
+// view from the whole first line; for a file this program wrote both agree.
+enum class CountFrom { FirstField, FirstLine };
+
+// The entries of the file at `path`, in file order: N is the numeric value of
+// the count, as a whole number, then N entries of three fields are read.
+// Never fails: no file, an empty one or one without a number give no entries;
+// a count above 10 reads at most 10, a negative count none, and an entry cut
+// off by the end of the file is dropped with everything after it.
+TopTenTable readTopTen(const QString& path, CountFrom countFrom = CountFrom::FirstField);
+
+// True when a game with `punkte` points enters `table`: it has fewer than 10
+// entries, or `punkte` is at least the score of its last entry.
+bool qualifiesForTopTen(const TopTenTable& table, long punkte);
+
+// `table` with `entry` placed directly before the first entry whose score is
+// at most the new score (after all of them when there is none), cut to at
+// most 10 entries. A new score equal to old ones goes above them all.
+TopTenTable withNewEntry(TopTenTable table, TopTenEntry entry);
+
+// The entry of a finished game: words and score in decimal without blanks.
+TopTenEntry makeTopTenEntry(const QString& name, long worte, long punkte);
+
+// True when the file can carry `name` so that it reads back exactly as typed:
+// every character in Windows-1252, and no double quote where the field rules
+// need quotes around it (at the start, or together with a comma or a blank at
+// either end). A name with a comma or blanks at its ends is written quoted.
+// The name dialog refuses names for which this is false.
+bool nameFitsTopTen(const QString& name);
+
+// Replaces the file at `path` with `table` (at most its first 10 entries):
+// the count line (" 2 "), then one line per entry (Gast,14,512), CR LF,
+// Windows-1252. False when an entry cannot be written (see nameFitsTopTen) or
+// the file cannot be replaced; the old file is then untouched.
+[[nodiscard]] bool writeTopTen(const QString& path, const TopTenTable& table);
+
+// Deletes the file at `path`; every failure is ignored.
+void deleteTopTen(const QString& path);
+
+}  // namespace kavrel

@@ -1,0 +1,106 @@
+#include "vocabulary/AddWord.h"
+
+#include <QStringView>
+#include <algorithm>
+#include <vector>
+
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
+#include "platform/TextReader.h"
+#include "platform/TextWriter.h"
+
+namespace kavrel {
+
+namespace {
+
+constexpr QChar kSharpS(0x00DF);
+constexpr qsizetype kMaxLength = 10;
+constexpr qsizetype kMinLength = 3;
+
+// Characters, not UTF-16 units: a character outside the basic plane is one.
+qsizetype characterCount(const QString& text) {
+    qsizetype count = 0;
+    for (QChar c : text)
+        if (!c.isLowSurrogate()) ++count;
+    return count;
+}
+
+QChar capitalOf(QChar c) {
+    if (c == kSharpS || c.isSurrogate()) return c;
+    const QChar upper = c.toUpper();
+    // A capital outside the code page (µ becomes Greek Mu) would make a
+    // writable word unwritable: such a character keeps its form.
+    return fitsCp1252(QString(upper)) ? upper : c;
+}
+
+// True when the word sorts before `other` by character codes. Bytes compare
+// unsigned, so Ä Ö Ü (0xC4, 0xD6, 0xDC) come after Z.
+bool sortsBefore(std::string_view word, std::string_view other) {
+    return std::lexicographical_compare(
+        word.begin(), word.end(), other.begin(), other.end(), [](char a, char b) {
+            return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+        });
+}
+
+std::size_t insertionIndex(const std::vector<std::string_view>& words, std::string_view word) {
+    std::optional<std::size_t> afterLastOfLength;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i].size() != word.size()) continue;
+        if (sortsBefore(word, words[i])) return i;
+        afterLastOfLength = i + 1;
+    }
+    return afterLastOfLength.value_or(words.size());
+}
+
+}  // namespace
+
+QString normaliseNewWord(const QString& answer) {
+    qsizetype begin = 0;
+    qsizetype end = answer.size();
+    while (begin < end && answer[begin] == u' ') ++begin;
+    while (end > begin && answer[end - 1] == u' ') --end;
+    QString word = answer.mid(begin, end - begin);
+    for (QChar& c : word) c = capitalOf(c);
+    return word;
+}
+
+CheckedWord checkNewWord(const QString& word, const Wortschatz& known) {
+    const qsizetype length = characterCount(word);
+    if (length > kMaxLength) return {WordCheck::TooLong, {}};
+    if (length < kMinLength) return {WordCheck::TooShort, {}};
+    if (word.contains(u' ')) return {WordCheck::HoldsBlank, {}};
+    if (word.contains(u'-')) return {WordCheck::HoldsHyphen, {}};
+    if (word.contains(kSharpS)) return {WordCheck::HoldsSharpS, {}};
+    std::optional<std::string> bytes = encodeCp1252(word);
+    if (!bytes || !fieldText(*bytes)) return {WordCheck::Unwritable, {}};
+    if (known.contains(*bytes)) return {WordCheck::AlreadyKnown, {}};
+    return {WordCheck::Accepted, std::move(*bytes)};
+}
+
+std::optional<std::string> textWithWord(std::string_view oldText, std::string_view word) {
+    std::vector<std::string_view> words;
+    TextReader reader(oldText);
+    while (auto field = reader.readField()) words.push_back(*field);
+    const std::size_t at = insertionIndex(words, word);
+    words.insert(words.begin() + std::ptrdiff_t(at), word);
+
+    TextWriter out;
+    for (std::string_view w : words) {
+        // A word read from a quoted field (it held a comma, say) is quoted
+        // again, so the next start reads the same words.
+        const std::optional<std::string> text = fieldText(w);
+        if (!text) return std::nullopt;
+        out.printLine(*text);
+    }
+    return out.bytes();
+}
+
+bool addWordToFile(const QString& path, std::string_view word) {
+    const FileBytes old = readWholeFile(path);
+    if (!old.ok()) return false;
+    const std::optional<std::string> text =
+        textWithWord(std::string_view(old.bytes.constData(), std::size_t(old.bytes.size())), word);
+    return text && writeFileAtomically(path, *text);
+}
+
+}  // namespace kavrel

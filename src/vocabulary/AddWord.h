@@ -1,0 +1,60 @@
+#pragma once
+// Adding a word to the vocabulary file, without any window: the normalising of
+// the typed answer, the tests in their order, and the rewrite of the file that
+// puts the new word at its place. The window asks, shows the message that
+// belongs to the answer, and calls these.
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/Wortschatz.h"
+
+namespace kavrel {
+
+// Blanks (the space character only) removed at both ends, then every
+// character turned into its capital, one for one: a to z, ä ö ü and the other
+// letters of the code page that have a capital in it. ß stays ß.
+QString normaliseNewWord(const QString& answer);
+
+// The answer of the tests, in the order they are made; the first that fires
+// decides. Lengths count characters.
+enum class WordCheck {
+    TooLong,      // 11 characters or more
+    TooShort,     // 2 characters or fewer (also 0)
+    HoldsBlank,   // a space inside
+    HoldsHyphen,  // a "-"
+    HoldsSharpS,  // a "ß"
+    // A character that Windows-1252 cannot carry, or a spelling the field
+    // rules cannot read back (a double quote at the start, or one together
+    // with a comma). Such a word would reach the file changed, so it is not
+    // written at all; the window answers with its failure message.
+    Unwritable,
+    AlreadyKnown,  // equals a loaded word, byte for byte
+    Accepted,
+};
+
+struct CheckedWord {
+    WordCheck check = WordCheck::Accepted;
+    std::string bytes;  // the word in Windows-1252 when Accepted
+};
+
+// Tests the normalised `word` against the rules and the vocabulary loaded at
+// start (a word added earlier in this run is not in it and passes).
+CheckedWord checkNewWord(const QString& word, const Wortschatz& known);
+
+// The new text of a vocabulary file: every field of `oldText` in its old
+// order, one per line with CR LF, and `word` (Windows-1252) exactly once:
+// directly before the first word of the same length that sorts after it by
+// character codes, else directly after the last word of its length, else at
+// the end. Nothing when some field cannot be written back as it was read.
+std::optional<std::string> textWithWord(std::string_view oldText, std::string_view word);
+
+// Rewrites the vocabulary file at `path` with `word` at its place
+// (textWithWord), replacing the file atomically. False on any failure: the
+// file is missing or unreadable, or cannot be replaced; the old file is then
+// untouched and no temporary file is left.
+[[nodiscard]] bool addWordToFile(const QString& path, std::string_view word);
+
+}  // namespace kavrel

@@ -1,0 +1,31 @@
+#pragma once
+// The vocabulary file of a language: one word per field, file order is the
+// order in which the word search tries the words. Loading never shows a box;
+// the caller decides what a failure means.
+
+#include <QString>
+
+#include "game/Sprache.h"
+#include "game/Wortschatz.h"
+#include "platform/TextFile.h"
+
+namespace kavrel {
+
+// "English.ix" for English, "Deutsch.ix" otherwise: a bare name, so it lies in
+// the working directory.
+QString vocabularyFileName(Sprache sprache);
+
+struct VocabularyLoad {
+    Wortschatz words;  // every field of the file in file order, as read (bytes)
+    // Missing: no such file. Unreadable: not a regular file, a read failed,
+    // or the words do not fit in memory.
+    FileError error = FileError::None;
+    bool ok() const { return error == FileError::None; }
+};
+
+// Loads every field of the file at `path` in file order, by the field rule
+// of the text files. Words are neither checked nor changed: a word in small
+// letters is loaded too. An empty file is no failure: no words.
+VocabularyLoad loadVocabulary(const QString& path);
+
+}  // namespace kavrel

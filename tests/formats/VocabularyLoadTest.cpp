@@ -1,0 +1,59 @@
+// Loading a vocabulary file into Wortschatz in file order.
+
+#include <gtest/gtest.h>
+
+#include "FileFixture.h"
+#include "vocabulary/VocabularyFile.h"
+
+namespace kavrel {
+namespace {
+
+using Words = std::vector<std::string>;
+
+Words wordsOf(const Wortschatz& w) {
+    Words words;
+    for (std::size_t i = 0; i < w.size(); ++i) words.emplace_back(w[i]);
+    return words;
+}
+
+class VocabularyLoad : public FileFixture {};
+
+TEST_F(VocabularyLoad, EveryFieldInFileOrder) {
+    put("Deutsch.ix", "HAUS\r\nBAUM,ZELT\r\n");
+    const auto load = loadVocabulary(path("Deutsch.ix"));
+    ASSERT_TRUE(load.ok());
+    EXPECT_EQ(wordsOf(load.words), (Words{"HAUS", "BAUM", "ZELT"}));
+}
+
+TEST_F(VocabularyLoad, WordsAreNeitherCheckedNorChanged) {
+    put("Deutsch.ix", "haus\r\nHAUS\r\nHAUS\r\n\xC4RGER\r\nA1\n");
+    const auto load = loadVocabulary(path("Deutsch.ix"));
+    ASSERT_TRUE(load.ok());
+    EXPECT_EQ(wordsOf(load.words), (Words{"haus", "HAUS", "HAUS", "\xC4RGER", "A1"}));
+}
+
+TEST_F(VocabularyLoad, EmptyFileIsNoFailure) {
+    put("English.ix", "");
+    const auto load = loadVocabulary(path("English.ix"));
+    EXPECT_TRUE(load.ok());
+    EXPECT_EQ(load.words.size(), 0u);
+}
+
+TEST_F(VocabularyLoad, Failures) {
+    EXPECT_EQ(loadVocabulary(path("Deutsch.ix")).error, FileError::Missing);
+    makeDirectory("English.ix");
+    EXPECT_EQ(loadVocabulary(path("English.ix")).error, FileError::Unreadable);
+    put("Deutsch.ix", "HAUS\r\n");
+    faults::ScopedFileFault fault(faults::FileFault::Read);
+    const auto load = loadVocabulary(path("Deutsch.ix"));
+    EXPECT_EQ(load.error, FileError::Unreadable);
+    EXPECT_EQ(load.words.size(), 0u);
+}
+
+TEST(VocabularyFileName, ByLanguage) {
+    EXPECT_EQ(vocabularyFileName(Sprache::Deutsch), "Deutsch.ix");
+    EXPECT_EQ(vocabularyFileName(Sprache::English), "English.ix");
+}
+
+}  // namespace
+}  // namespace kavrel
