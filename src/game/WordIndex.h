@@ -1,0 +1,65 @@
+#pragma once
+// The fast word search: a prefix tree of the vocabulary, built once when the
+// vocabulary is loaded, that answers exactly as PlainScan does.
+//
+// Every word of 1 to 13 bytes is a path from the root; the node at its end
+// keeps the lowest vocabulary position of that word, so duplicates and the
+// file order are kept. A search walks the tree from each start of the line,
+// where the depth of a node is the length of the word it spells; the lowest
+// position seen among words of at least minLength characters is the word
+// PlainScan would find, and the first start where it is seen is its leftmost
+// occurrence. A line costs at most 13 * 14 / 2 steps whatever the size of the
+// vocabulary.
+//
+// Layout: the nodes of each depth lie together, those of one parent next to
+// each other in byte order. A node is a bitmap of the bytes that lead on
+// (bytes are first numbered densely over the bytes the words use) and the
+// number of its first child; the child of byte b is that number plus the count
+// of set bits below b's.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "game/WordFinder.h"
+#include "game/Wortschatz.h"
+
+namespace kavrel {
+
+struct WordKey;
+
+class WordIndex final : public WordFinder {
+  public:
+    // `words` must outlive the index: a line longer than a board line, which
+    // words of any length could fit, is answered by scanning them.
+    explicit WordIndex(const Wortschatz& words);
+
+    Fund find(std::string_view line, int minLength) const override;
+
+    // For the benchmarks.
+    std::size_t nodeCount() const { return nodes_.size() / stride_; }
+    std::size_t byteSize() const { return nodes_.size() * sizeof(std::uint64_t); }
+
+  private:
+    static constexpr std::uint32_t kNoWord = UINT32_MAX;
+
+    void layOut(const std::vector<WordKey>& sortedKeys);
+    void addChild(std::uint32_t parent, unsigned char b, std::uint32_t child);
+    // The child of `node` along byte b; 0 (the root, nobody's child) when none.
+    std::uint32_t child(std::uint32_t node, unsigned char b) const;
+    std::uint32_t wordAt(std::uint32_t node) const {
+        return static_cast<std::uint32_t>(nodes_[node * stride_ + stride_ - 1]);
+    }
+
+    const Wortschatz& words_;
+    std::array<std::int16_t, 256> code_{};  // dense number of a byte; -1: no word has it
+    // Per node, stride_ 64-bit words: the child bitmap (one or more words,
+    // as the number of distinct bytes needs), then first child << 32 | word.
+    std::size_t stride_ = 2;
+    std::vector<std::uint64_t> nodes_;
+    std::uint32_t emptyWord_ = kNoWord;  // lowest position of the empty word
+};
+
+}  // namespace kavrel

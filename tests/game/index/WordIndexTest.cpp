@@ -1,0 +1,94 @@
+// The fast search on small hand-made vocabularies: each case names the rule
+// it shows, and the answer must equal both the expected one and the plain
+// scan's.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/WordFinder.h"
+#include "game/WordIndex.h"
+
+namespace kavrel {
+namespace {
+
+struct Case {
+    const char* rule;
+    std::vector<std::string> words;
+    std::string line;
+    int minLength;
+    std::size_t index;  // expected word position (0-based), when found
+    int pos;            // expected 1-based start; 0: nothing found
+};
+
+Wortschatz vocabulary(const std::vector<std::string>& words) {
+    Wortschatz w;
+    for (const auto& word : words) w.add(word);
+    return w;
+}
+
+const std::vector<Case> kCases = {
+    {"first word in file order, not the longest",
+     {"HAUSTIER", "TIER", "HAUS"},
+     "  HAUSTIER   ",
+     3,
+     0,
+     3},
+    {"file order decides between two words", {"TIER", "HAUS"}, "HAUSTIER     ", 3, 0, 5},
+    {"leftmost of two occurrences", {"OHR"}, "OHR OHR OHR  ", 3, 0, 1},
+    {"overlapping occurrences", {"ANA"}, "  ANANANA    ", 3, 0, 3},
+    {"word shorter than the minimum is passed over", {"OHR", "OHREN"}, "OHREN        ", 4, 1, 1},
+    {"three letters are too short for four", {"OHR"}, "OHR          ", 4, 0, 0},
+    {"word at the right edge", {"ZELT"}, "         ZELT", 3, 0, 10},
+    {"word filling the line", {"ABCDEFGHIJKLM"}, "ABCDEFGHIJKLM", 3, 0, 1},
+    {"longer than a line never fits", {"ABCDEFGHIJKLMN"}, "ABCDEFGHIJKLM", 3, 0, 0},
+    {"lower case never matches capitals", {"haus", "HAUS"}, "HAUS         ", 3, 1, 1},
+    {"lower case matches lower case", {"haus"}, "haus         ", 3, 0, 1},
+    {"a blank inside a word is a character", {"AB CD"}, "  AB CD      ", 3, 0, 3},
+    {"blanks alone are a word too", {"   "}, "A    B       ", 3, 0, 2},
+    {"a duplicate counts at its first place", {"ZUG", "BAHN", "ZUG"}, "BAHNZUG      ", 3, 0, 5},
+    {"a prefix word and its extension", {"HAUSE", "HAUS"}, "HAUSEN       ", 3, 0, 1},
+    {"the extension is not the prefix", {"HAUSE", "HAUS"}, "HAUS         ", 3, 1, 1},
+    {"Ä Ö Ü are letters of their own", {"B\xC4R", "BAR"}, "BAR B\xC4R      ", 3, 0, 5},
+    {"Ä does not match A", {"B\xC4R"}, "BAR          ", 3, 0, 0},
+    {"empty vocabulary finds nothing", {}, "HAUS         ", 3, 0, 0},
+    {"empty word is never long enough", {"", "HAUS"}, "HAUS         ", 3, 1, 1},
+    {"empty word with no minimum occurs at the start", {"HAUS", ""}, "HAUS         ", 0, 0, 1},
+    {"empty word with no minimum", {"", "HAUS"}, "  HAUS       ", 0, 0, 1},
+    {"empty line", {"HAUS"}, "", 3, 0, 0},
+    {"line of blanks", {"HAUS"}, "             ", 3, 0, 0},
+    {"any byte value",
+     {std::string("A\0B", 3), "\xFF\xFF\xFF"},
+     std::string("xx\xFF\xFF\xFF A\0B", 9),
+     3,
+     0,
+     7},
+    {"line longer than a board line", {"ABCDEFGHIJKLMNO", "XYZ"}, "ABCDEFGHIJKLMNOXYZ", 3, 0, 1},
+    {"minimum longer than any line", {"HAUS"}, "HAUS         ", 14, 0, 0},
+};
+
+TEST(WordIndex, AnswersLikeThePlainScan) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.rule);
+        const Wortschatz words = vocabulary(c.words);
+        const WordIndex index(words);
+        const Fund plain = PlainScan(words).find(c.line, c.minLength);
+        const Fund fast = index.find(c.line, c.minLength);
+        EXPECT_EQ(plain.pos, c.pos);
+        EXPECT_EQ(fast.pos, c.pos);
+        if (c.pos > 0) {
+            EXPECT_EQ(plain.index, c.index);
+            EXPECT_EQ(fast.index, c.index);
+        }
+    }
+}
+
+TEST(WordIndex, SharesPrefixesInTheTree) {
+    // HAUS, HAUSE, HAUSTIER: root, H, A, U, S, E, T, I, E, R.
+    const Wortschatz words = vocabulary({"HAUS", "HAUSE", "HAUSTIER", "HAUS"});
+    EXPECT_EQ(WordIndex(words).nodeCount(), 10u);
+}
+
+}  // namespace
+}  // namespace kavrel
