@@ -1,16 +1,19 @@
 #include "ui/dialogs/DialogPictures.h"
 
+#include "ui/art/Bilder.h"
+#include "ui/art/CrispPaint.h"
+
 namespace kavrel::dialogs {
 
-// TODO(art): fetch from the picture store once it is in place.
 QIcon programIcon() {
-    return {};
+    return Bilder::programIcon();
 }
+// The pictures are pixel art: enlarged by whole pixels on dense screens.
 QIcon informationIcon() {
-    return {};
+    return art::crispIcon(Bilder::informationIcon());
 }
 QIcon housePicture() {
-    return {};
+    return art::crispIcon(Bilder::housePicture());
 }
 
 }  // namespace kavrel::dialogs

@@ -14,17 +14,17 @@ namespace {
 
 const QString kDefaultName = QStringLiteral("Kavrel");
 
+// Names the Top 10 file cannot carry are rare: a character outside the code
+// page, or a double quote where the field rules need quotes.
 QString refusedText(Sprache sprache) {
     if (sprache == Sprache::English) {
         return QStringLiteral(
-            " This name cannot be stored in the Top 10.  \r\n"
-            " Please leave out commas and double quotes,  \r\n"
-            " and do not begin with a blank.  ");
+            " This name cannot be stored in the Top 10 as typed.  \r\n"
+            " Please leave out double quotes and special characters.  ");
     }
     return QStringLiteral(
-        " Dieser Name kann nicht in die Top 10 eingetragen werden.  \r\n"
-        " Bitte verwenden Sie kein Komma und keine Anführungszeichen  \r\n"
-        " und beginnen Sie nicht mit einem Leerzeichen.  ");
+        " Dieser Name kann so nicht in die Top 10 eingetragen werden.  \r\n"
+        " Bitte ohne Anführungszeichen und Sonderzeichen eingeben.  ");
 }
 
 }  // namespace
@@ -34,6 +34,7 @@ Form2::Form2(QWidget* main, Sprache sprache, Dialogs& dialogs, NameCheck fits)
       sprache_(sprache),
       dialogs_(dialogs),
       fits_(std::move(fits)),
+      spielername_(kDefaultName),
       Text1(new QLineEdit(this)),
       Label1(new QLabel(this)),
       Command1(new QPushButton(QStringLiteral("OK"), this)) {

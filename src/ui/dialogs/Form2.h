@@ -28,7 +28,7 @@ class Form2 : public QDialog {
     Form2(QWidget* main, Sprache sprache, Dialogs& dialogs, NameCheck fits);
 
     // Spielername once OK was accepted: the text exactly as typed, or
-    // "Kavrel" when the field was empty.
+    // "Kavrel" when the field was empty. "Kavrel" too if it never was.
     QString Spielername() const { return spielername_; }
 
     // Escape and the window manager's close request do nothing: the dialog

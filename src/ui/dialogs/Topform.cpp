@@ -39,7 +39,7 @@ int rowTop(int rank) {
 
 }  // namespace
 
-Topform::Topform(QWidget* main, Sprache sprache, const std::vector<Row>& rows)
+Topform::Topform(QWidget* main, Sprache sprache, const TopTenTable& table)
     : QWidget(main),
       Line1(new QFrame(this)),
       Command1(new QPushButton(QStringLiteral("OK"), this)) {
@@ -100,7 +100,7 @@ Topform::Topform(QWidget* main, Sprache sprache, const std::vector<Row>& rows)
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    fill(rows);
+    fill(table);
     centreOver(this, main);
 }
 
@@ -116,12 +116,12 @@ QLabel* Topform::header(const char* objectName, const QString& text, int left, i
     return label;
 }
 
-void Topform::fill(const std::vector<Row>& rows) {
-    const int shown = static_cast<int>(std::min<std::size_t>(rows.size(), kRows));
+void Topform::fill(const TopTenTable& table) {
+    const int shown = static_cast<int>(std::min<std::size_t>(table.size(), kRows));
     for (int i = 0; i < shown; ++i) {
-        Label1[3 * i]->setText(rows[i].name);
-        Label1[3 * i + 1]->setText(rows[i].words);
-        Label1[3 * i + 2]->setText(rows[i].score);
+        Label1[3 * i]->setText(table[i].name);
+        Label1[3 * i + 1]->setText(table[i].words);
+        Label1[3 * i + 2]->setText(table[i].score);
     }
 }
 

@@ -2,12 +2,11 @@
 // Topform, the Top 10 view. Not modal: the game goes on while it is open. It
 // shows the rows it was given when it was loaded and is never refreshed.
 
-#include <QString>
 #include <QWidget>
 #include <array>
-#include <vector>
 
 #include "game/Sprache.h"
+#include "topten/TopTen.h"
 
 class QFrame;
 class QLabel;
@@ -20,19 +19,13 @@ class Topform : public QWidget {
   public:
     static constexpr int kRows = 10;
 
-    // One rank, exactly as read from the file.
-    struct Row {
-        QString name;
-        QString words;
-        QString score;
-    };
-
     // A window of its own, owned by `main` and centred over it; deletes itself
-    // when closed. Shows the first kRows of `rows`; the rest stay empty.
-    Topform(QWidget* main, Sprache sprache, const std::vector<Row>& rows);
+    // when closed. Shows the first kRows entries of `table` exactly as read;
+    // the other rows stay empty.
+    Topform(QWidget* main, Sprache sprache, const TopTenTable& table);
 
   private:
-    void fill(const std::vector<Row>& rows);
+    void fill(const TopTenTable& table);
     QLabel* header(const char* objectName, const QString& text, int left, int width,
                    Qt::Alignment alignment);
 

@@ -28,7 +28,7 @@ QLabel* makeLabel(QWidget* parent, const char* objectName, const QRect& geometry
 
 }  // namespace
 
-Ueberfrm::Ueberfrm(QWidget* main, Sprache sprache, Dialogs& dialogs, OpenAddress openAddress)
+Ueberfrm::Ueberfrm(QWidget* main, Sprache sprache, Dialogs& dialogs, OpenDocument openAddress)
     : QDialog(main), sprache_(sprache), dialogs_(dialogs), openAddress_(std::move(openAddress)) {
     setObjectName(QStringLiteral("Ueberfrm"));
     // A fixed dialog frame with a close box and nothing else.
@@ -124,7 +124,7 @@ void Ueberfrm::Command1_Click() {
     const MsgResult answer = dialogs_.message(
         this, homepageQuestion(sprache_), MsgStyle::WarningOkCancel, QStringLiteral("Internet"));
     if (answer != MsgResult::Ok) return;
-    if (openAddress_) openAddress_(this, QUrl(QString(kHomepageAddress)));
+    if (openAddress_) openAddress_(QString(kHomepageAddress));
 }
 
 }  // namespace kavrel::dialogs

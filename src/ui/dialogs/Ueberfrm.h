@@ -4,11 +4,10 @@
 // Escape, Enter or its close box.
 
 #include <QDialog>
-#include <QUrl>
-#include <functional>
 
 #include "game/Sprache.h"
 #include "platform/Dialogs.h"
+#include "ui/dialogs/Seams.h"
 
 class QFrame;
 class QLabel;
@@ -19,12 +18,9 @@ namespace kavrel::dialogs {
 class Ueberfrm : public QDialog {
     Q_OBJECT
   public:
-    // Hands an address to the desktop's browser, with this dialog as owner.
-    using OpenAddress = std::function<void(QWidget* owner, const QUrl& address)>;
-
     // Centred on the screen; texts in `sprache`. The homepage question is
-    // asked through `dialogs`.
-    Ueberfrm(QWidget* main, Sprache sprache, Dialogs& dialogs, OpenAddress openAddress);
+    // asked through `dialogs`; on OK the address goes to `openAddress`.
+    Ueberfrm(QWidget* main, Sprache sprache, Dialogs& dialogs, OpenDocument openAddress);
 
   private:
     void buildHeader();
@@ -35,7 +31,7 @@ class Ueberfrm : public QDialog {
 
     Sprache sprache_;
     Dialogs& dialogs_;
-    OpenAddress openAddress_;
+    OpenDocument openAddress_;
     QLabel* picIcon;
     QLabel* Label01;
     QLabel* Label02;

@@ -1,0 +1,26 @@
+#pragma once
+// The texts of adding a word, in both languages.
+
+#include <QString>
+
+#include "game/Sprache.h"
+#include "vocabulary/AddWord.h"
+
+namespace kavrel::dialogs {
+
+struct AddWordTexts {
+    QString prompt;
+    QString title;
+    QString ruleTitle;  // of the five rule messages
+    QString doneTitle;  // of "already known" and "done"
+    QString done;
+    QString failure;
+    QString failureTitle;
+};
+
+const AddWordTexts& addWordTexts(Sprache sprache);
+
+// The message of a rule or of "already known"; empty for the other answers.
+QString checkMessage(Sprache sprache, WordCheck check);
+
+}  // namespace kavrel::dialogs

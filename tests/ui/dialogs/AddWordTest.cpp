@@ -1,0 +1,206 @@
+// Adding a word through the real flow: the input box and messages scripted,
+// the vocabulary file in a folder of its own.
+
+#include <QMainWindow>
+#include <QtTest>
+
+#include "WorkDir.h"
+#include "platform/ScriptedDialogs.h"
+#include "ui/dialogs/Flows.h"
+
+using namespace kavrel;
+using namespace kavrel::dialogs;
+using namespace kavrel::dialogs::testing;
+
+namespace {
+
+const QByteArray kVocabulary("AST\r\nBAUM\r\nHAUS\r\nZELT\r\n");
+const Wortschatz kLoaded{"AST", "BAUM", "HAUS", "ZELT"};
+
+QString vocabularyFile(Sprache sprache) {
+    return sprache == Sprache::English ? QStringLiteral("English.ix")
+                                       : QStringLiteral("Deutsch.ix");
+}
+
+}  // namespace
+
+class AddWordTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void inputBox_data();
+    void inputBox();
+    void answers_data();
+    void answers();
+    void failureLeavesFileAndReportsFatal_data();
+    void failureLeavesFileAndReportsFatal();
+};
+
+void AddWordTest::inputBox_data() {
+    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German") << Sprache::Deutsch
+                            << "Geben Sie ein neues Wort ein:\r\n\r\nminimale Wortlänge: 3 "
+                               "Buchstaben\r\nmaximale Wortlänge: 10 Buchstaben"
+                            << "Neues Wort dem Wortschatz hinzufügen";
+    QTest::newRow("English") << Sprache::English
+                             << "Enter a new word:\r\n\r\nminimal word length: 3 letters\r\n"
+                                "maximal word length: 10 letters"
+                             << "Add new word to vocabulary";
+}
+
+void AddWordTest::inputBox() {
+    QFETCH(Sprache, sprache);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+
+    WorkDir dir;
+    QVERIFY(WorkDir::write(vocabularyFile(sprache), kVocabulary));
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    dialogs.answerInput(QString());  // Cancel
+
+    addWord(&main, sprache, kLoaded, dialogs);
+
+    QCOMPARE(dialogs.shown().size(), std::size_t(1));
+    QCOMPARE(dialogs.shown().front().kind, ShownBox::Kind::Input);
+    QCOMPARE(dialogs.shown().front().text, prompt);
+    QCOMPARE(dialogs.shown().front().title, title);
+    QCOMPARE(WorkDir::read(vocabularyFile(sprache)), kVocabulary);
+}
+
+void AddWordTest::answers_data() {
+    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");  // "" for none
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QByteArray>("after");  // the vocabulary file afterwards
+
+    const QByteArray same = kVocabulary;
+    const auto de = Sprache::Deutsch;
+    const auto en = Sprache::English;
+    QTest::newRow("OK on an empty field") << de << ""
+                                          << ""
+                                          << "" << same;
+    QTest::newRow("blanks only: too short") << de << "   "
+                                            << " Das Wort ist zu kurz...  "
+                                            << "Fehler" << same;
+    QTest::newRow("2 letters: too short") << de << "ab"
+                                          << " Das Wort ist zu kurz...  "
+                                          << "Fehler" << same;
+    QTest::newRow("11 letters with ß: too long first") << de << "abcdefghijß"
+                                                       << " Das Wort ist zu lang...  "
+                                                       << "Fehler" << same;
+    QTest::newRow("blank before hyphen") << de << "ab c-d"
+                                         << " Das Wort darf kein Leerzeichen enthalten.  "
+                                         << "Fehler" << same;
+    QTest::newRow("hyphen before ß") << de << "ab-ß"
+                                     << " Das Wort darf keinen Bindestrich enthalten.  "
+                                     << "Fehler" << same;
+    QTest::newRow("ß") << de << "straße"
+                       << " Bitte ersetzen Sie den Buchstaben «ß» durch doppelt «S».  "
+                       << "Fehler" << same;
+    QTest::newRow("already known after normalising")
+        << de << " Baum "
+        << " Das Wort existiert bereits im Datenbestand.  "
+        << "Wort einfügen" << same;
+    QTest::newRow("trimmed and capitalised, placed by length and order")
+        << de << " maus "
+        << " Das Wort wurde eingefügt.\r\n Es wird beim nächsten Programmstart verwendet.  "
+        << "Wort einfügen" << QByteArray("AST\r\nBAUM\r\nHAUS\r\nMAUS\r\nZELT\r\n");
+    QTest::newRow("other lengths are not compared")
+        << de << "aber"
+        << " Das Wort wurde eingefügt.\r\n Es wird beim nächsten Programmstart verwendet.  "
+        << "Wort einfügen" << QByteArray("AST\r\nABER\r\nBAUM\r\nHAUS\r\nZELT\r\n");
+    QTest::newRow("umlauts in capitals, written in Windows-1252")
+        << de << "bär"
+        << " Das Wort wurde eingefügt.\r\n Es wird beim nächsten Programmstart verwendet.  "
+        << "Wort einfügen" << QByteArray("AST\r\nB\xC4R\r\nBAUM\r\nHAUS\r\nZELT\r\n");
+
+    QTest::newRow("English too long") << en << "abcdefghijk"
+                                      << " This word is too long...  "
+                                      << "Error" << same;
+    QTest::newRow("English too short") << en << "  ab  "
+                                       << " This word is too short...  "
+                                       << "Error" << same;
+    QTest::newRow("English blank") << en << "ice cream"
+                                   << " This is not one single word...  "
+                                   << "Error" << same;
+    QTest::newRow("English hyphen") << en << "x-ray"
+                                    << " No hyphen, please...  "
+                                    << "Error" << same;
+    QTest::newRow("English ß") << en << "maß"
+                               << " The sign «ß» is not supported...  "
+                               << "Error" << same;
+    QTest::newRow("English known") << en << "zelt"
+                                   << " This word already exists in vocabulary.  "
+                                   << "Add Word" << same;
+    QTest::newRow("English 10 letters accepted")
+        << en << "abcdefghij"
+        << " Done!\r\n The word will be available next program start.  "
+        << "Add Word" << QByteArray("AST\r\nBAUM\r\nHAUS\r\nZELT\r\nABCDEFGHIJ\r\n");
+}
+
+void AddWordTest::answers() {
+    QFETCH(Sprache, sprache);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QFETCH(QByteArray, after);
+
+    WorkDir dir;
+    QVERIFY(WorkDir::write(vocabularyFile(sprache), kVocabulary));
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    dialogs.answerInput(answer);
+
+    addWord(&main, sprache, kLoaded, dialogs);
+
+    const std::vector<ShownBox>& shown = dialogs.shown();
+    QCOMPARE(shown.size(), std::size_t(message.isEmpty() ? 1 : 2));
+    if (!message.isEmpty()) {
+        QCOMPARE(shown[1].kind, ShownBox::Kind::Message);
+        QCOMPARE(shown[1].text, message);
+        QCOMPARE(shown[1].title, title);
+        QCOMPARE(shown[1].style, MsgStyle::Information);
+    }
+    QCOMPARE(WorkDir::read(vocabularyFile(sprache)), after);
+    QCOMPARE(dir.files(), QStringList{vocabularyFile(sprache)});  // no temporary file left
+}
+
+void AddWordTest::failureLeavesFileAndReportsFatal_data() {
+    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German")
+        << Sprache::Deutsch
+        << "Fataler Fehler !  \r\nDaten können nicht geladen oder gespeichert werden."
+        << "Kavrel: Fataler Fehler";
+    QTest::newRow("English") << Sprache::English
+                             << "Fatal Error !  \r\nCan't load or write the vocabulary.  "
+                             << "Kavrel: Fatal Error";
+}
+
+void AddWordTest::failureLeavesFileAndReportsFatal() {
+    QFETCH(Sprache, sprache);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+
+    // No vocabulary file to read: the rewrite fails at its first step.
+    WorkDir dir;
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    dialogs.answerInput(QStringLiteral("maus"));
+
+    addWord(&main, sprache, kLoaded, dialogs);
+
+    QCOMPARE(dialogs.shown().size(), std::size_t(2));
+    const ShownBox& box = dialogs.shown()[1];
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.style, MsgStyle::Warning);
+    QVERIFY(dir.files().isEmpty());
+}
+
+QTEST_MAIN(AddWordTest)
+#include "AddWordTest.moc"

@@ -1,0 +1,343 @@
+// The end of a game through the real flow: the Top 10 file in a folder of its
+// own, the name entry and game-over dialogs driven by a script, the message
+// boxes by the scripted double.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QtTest>
+
+#include "ScriptedModal.h"
+#include "TopTenFiles.h"
+#include "WorkDir.h"
+#include "platform/ScriptedDialogs.h"
+#include "topten/TopTen.h"
+#include "ui/dialogs/Flows.h"
+
+using namespace kavrel;
+using namespace kavrel::dialogs;
+using namespace kavrel::dialogs::testing;
+
+namespace {
+
+const QString kTopFile = QStringLiteral("Kavrel.top");
+
+// A step for Form2: types each name in turn and presses OK after each, as a
+// player does who is told a name cannot be stored.
+ScriptedModal::Step enterNames(QStringList names, QStringList* refusedWhileOpen) {
+    return [names, refusedWhileOpen](QDialog& form2) {
+        for (const QString& name : names) {
+            ScriptedModal::type(form2, "Text1", name);
+            ScriptedModal::click(form2, "Command1");
+            if (form2.result() != QDialog::Accepted && refusedWhileOpen) {
+                refusedWhileOpen->append(name);
+            }
+        }
+    };
+}
+
+QList<TopTenLine> nineEntries() {
+    QList<TopTenLine> lines = tenEntries();
+    lines.removeLast();
+    return lines;
+}
+
+}  // namespace
+
+class EndOfGameTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void qualification_data();
+    void qualification();
+    void refusesNameTheFileCannotCarry();
+    void namesReadBackAsTyped_data();
+    void namesReadBackAsTyped();
+    void reportsFailedWrite_data();
+    void reportsFailedWrite();
+    void dialogTexts_data();
+    void dialogTexts();
+    void damagedFileStillGivesValidTable_data();
+    void damagedFileStillGivesValidTable();
+};
+
+void EndOfGameTest::qualification_data() {
+    QTest::addColumn<QByteArray>("before");  // null: no file
+    QTest::addColumn<long>("punkte");
+    QTest::addColumn<long>("worte");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QByteArray>("spielername");  // Windows-1252
+
+    QTest::newRow("no file: score 0 enters")
+        << QByteArray() << 0L << 0L << "Gast"
+        << "Form2" << topTenFile({{"Gast", 0, 0}}) << QByteArray("Gast");
+    QTest::newRow("empty file counts as no table")
+        << QByteArray("") << 512L << 14L << "Gast"
+        << "Form2" << topTenFile({{"Gast", 14, 512}}) << QByteArray("Gast");
+    QTest::newRow("count without a number")
+        << QByteArray("xyz\r\nAlt,1,5\r\n") << 7L << 1L << "Neu"
+        << "Form2" << topTenFile({{"Neu", 1, 7}}) << QByteArray("Neu");
+
+    QList<TopTenLine> nineAfter = nineEntries();
+    nineAfter.append({"Neu", 3, 50});
+    QTest::newRow("9 entries: any score enters, 10 after")
+        << topTenFile(nineEntries()) << 50L << 3L << "Neu"
+        << "Form2" << topTenFile(nineAfter) << QByteArray("Neu");
+
+    // 1000 .. 200, then two entries of 100: a new 100 goes above both of them
+    // and the former last entry is gone.
+    QList<TopTenLine> tied = tenEntries();
+    tied[8] = {"Q9", 5, 100};
+    QList<TopTenLine> tiedAfter = tied.mid(0, 8);
+    tiedAfter.append({"Neu", 4, 100});
+    tiedAfter.append(tied[8]);
+    QTest::newRow("10 entries, equal to the 10th: enters above the ties")
+        << topTenFile(tied) << 100L << 4L << "Neu"
+        << "Form2" << topTenFile(tiedAfter) << QByteArray("Neu");
+
+    QList<TopTenLine> topAfter = tenEntries().mid(0, 9);
+    topAfter.prepend({"Neu", 30, 1000});
+    QTest::newRow("equal to the best score: enters first")
+        << topTenFile(tenEntries()) << 1000L << 30L << "Neu"
+        << "Form2" << topTenFile(topAfter) << QByteArray("Neu");
+
+    QTest::newRow("10 entries, below the 10th: game over, file unchanged")
+        << topTenFile(tenEntries()) << 99L << 9L << ""
+        << "Form3" << topTenFile(tenEntries()) << QByteArray("");
+
+    QTest::newRow("empty name is stored as Kavrel")
+        << QByteArray() << 230L << 9L << ""
+        << "Form2" << topTenFile({{"Kavrel", 9, 230}}) << QByteArray("Kavrel");
+    QTest::newRow("name kept as typed, blanks inside")
+        << QByteArray() << 12L << 2L << "Anna Lena"
+        << "Form2" << topTenFile({{"Anna Lena", 2, 12}}) << QByteArray("Anna Lena");
+    QTest::newRow("German letters are written in Windows-1252")
+        << QByteArray() << 12L << 2L << "Jürgen"
+        << "Form2" << topTenFile({{"J\xFCrgen", 2, 12}}) << QByteArray("J\xFCrgen");
+}
+
+void EndOfGameTest::qualification() {
+    QFETCH(QByteArray, before);
+    QFETCH(long, punkte);
+    QFETCH(long, worte);
+    QFETCH(QString, typed);
+    QFETCH(QString, dialog);
+    QFETCH(QByteArray, after);
+    QFETCH(QByteArray, spielername);
+
+    WorkDir dir;
+    QVERIFY(dir.valid());
+    if (!before.isNull()) QVERIFY(WorkDir::write(kTopFile, before));
+
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    ScriptedModal modal;
+    modal.then(dialog == QLatin1String("Form2")
+                   ? enterNames({typed}, nullptr)
+                   : [](QDialog& form3) { ScriptedModal::click(form3, "Command1"); });
+    Form1State state;
+    state.Punkte = punkte;
+    state.Worte = worte;
+
+    runEndOfGame(&main, state, dialogs, modal.show());
+
+    QCOMPARE(modal.shown(), std::vector<QString>{dialog});
+    QCOMPARE(modal.unscripted(), 0);
+    QVERIFY(dialogs.shown().empty());
+    QCOMPARE(WorkDir::read(kTopFile), after);
+    QCOMPARE(QByteArray::fromStdString(state.Spielername), spielername);
+    QCOMPARE(dir.files(), QStringList{kTopFile});  // no temporary file left behind
+}
+
+void EndOfGameTest::refusesNameTheFileCannotCarry() {
+    // Each of these would come back from the file as something else than was
+    // typed (or not at all); the dialog says so and stays open.
+    const QStringList refused{QStringLiteral("\"Gast"), QStringLiteral("Ga,st\""),
+                              QStringLiteral("Gast\u4E00")};
+    for (const Sprache sprache : {Sprache::Deutsch, Sprache::English}) {
+        WorkDir dir;
+        QMainWindow main;
+        ScriptedDialogs dialogs;
+        ScriptedModal modal;
+        QStringList refusedWhileOpen;
+        modal.then(enterNames(refused + QStringList{"Gast"}, &refusedWhileOpen));
+        Form1State state;
+        state.sprache = sprache;
+        state.Punkte = 40;
+        state.Worte = 2;
+
+        runEndOfGame(&main, state, dialogs, modal.show());
+
+        QCOMPARE(refusedWhileOpen, refused);
+        QCOMPARE(dialogs.shown().size(), std::size_t(refused.size()));
+        for (const ShownBox& box : dialogs.shown()) {
+            QCOMPARE(box.title, sprache == Sprache::English ? "Error" : "Fehler");
+            QVERIFY(!box.text.isEmpty());
+        }
+        QCOMPARE(state.Spielername, std::string("Gast"));
+        QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Gast", 2, 40}}));
+    }
+}
+
+void EndOfGameTest::namesReadBackAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("comma") << "Ga,st";
+    QTest::newRow("blank before") << " Gast";
+    QTest::newRow("blanks after") << "Gast  ";
+    QTest::newRow("blanks only") << "   ";
+    QTest::newRow("quote inside") << "Ga\"st";
+}
+
+void EndOfGameTest::namesReadBackAsTyped() {
+    QFETCH(QString, typed);
+
+    WorkDir dir;
+    QVERIFY(WorkDir::write(kTopFile, topTenFile({{"Alt", 1, 5}})));
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    ScriptedModal modal;
+    modal.then(enterNames({typed}, nullptr));
+    Form1State state;
+    state.Punkte = 40;
+    state.Worte = 2;
+
+    runEndOfGame(&main, state, dialogs, modal.show());
+
+    QVERIFY(dialogs.shown().empty());
+    const TopTenTable expected{{typed, "2", "40"}, {"Alt", "1", "5"}};
+    QCOMPARE(readTopTen(kTopFile, CountFrom::FirstField), expected);
+    QCOMPARE(readTopTen(kTopFile, CountFrom::FirstLine), expected);
+}
+
+void EndOfGameTest::reportsFailedWrite_data() {
+    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<QString>("textStart");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German") << Sprache::Deutsch << "Fataler Fehler !  "
+                            << "Kavrel: Fataler Fehler";
+    QTest::newRow("English") << Sprache::English << "Fatal Error !  "
+                             << "Kavrel: Fatal Error";
+}
+
+void EndOfGameTest::reportsFailedWrite() {
+    QFETCH(Sprache, sprache);
+    QFETCH(QString, textStart);
+    QFETCH(QString, title);
+
+    WorkDir dir;
+    // A folder where the file should be: it can be neither read nor replaced.
+    QVERIFY(QDir().mkdir(kTopFile));
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    ScriptedModal modal;
+    modal.then(enterNames({"Gast"}, nullptr));
+    Form1State state;
+    state.sprache = sprache;
+    state.Punkte = 10;
+
+    runEndOfGame(&main, state, dialogs, modal.show());
+
+    QCOMPARE(dialogs.shown().size(), std::size_t(1));
+    const ShownBox& box = dialogs.shown().front();
+    QVERIFY2(box.text.startsWith(textStart), qPrintable(box.text));
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.style, MsgStyle::Warning);
+    QVERIFY(QFileInfo(kTopFile).isDir());
+}
+
+void EndOfGameTest::dialogTexts_data() {
+    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<long>("punkte");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Form2 German") << Sprache::Deutsch << 10L << "Form2"
+                                  << "Spielende"
+                                  << "Bitte den Namen für die Top 10 eingeben.";
+    QTest::newRow("Form2 English") << Sprache::English << 10L << "Form2"
+                                   << "End of Game"
+                                   << "Please enter your name for the Top 10!";
+    QTest::newRow("Form3 German") << Sprache::Deutsch << 0L << "Form3"
+                                  << "Spielende"
+                                  << "Spielende!";
+    QTest::newRow("Form3 English") << Sprache::English << 0L << "Form3"
+                                   << "End of Game"
+                                   << "Game Over!";
+}
+
+void EndOfGameTest::dialogTexts() {
+    QFETCH(Sprache, sprache);
+    QFETCH(long, punkte);
+    QFETCH(QString, dialog);
+    QFETCH(QString, caption);
+    QFETCH(QString, label);
+
+    WorkDir dir;
+    QList<TopTenLine> full = tenEntries();
+    full.last().score = 5;  // 0 points do not enter, 10 do
+    QVERIFY(WorkDir::write(kTopFile, topTenFile(full)));
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    ScriptedModal modal;
+    modal.then([&](QDialog& shown) {
+        QCOMPARE(shown.objectName(), dialog);
+        QCOMPARE(shown.windowTitle(), caption);
+        QCOMPARE(shown.findChild<QLabel*>("Label1")->text(), label);
+        // No close box, no window menu, no minimise or maximise button.
+        const Qt::WindowFlags flags = shown.windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
+        // Escape does not close it without its button.
+        shown.reject();
+        if (dialog == QLatin1String("Form2")) QCOMPARE(shown.result(), 0);
+        ScriptedModal::click(shown, "Command1");
+        QCOMPARE(shown.result(), int(QDialog::Accepted));
+    });
+    Form1State state;
+    state.sprache = sprache;
+    state.Punkte = punkte;
+
+    runEndOfGame(&main, state, dialogs, modal.show());
+    QCOMPARE(modal.shown(), std::vector<QString>{dialog});
+}
+
+void EndOfGameTest::damagedFileStillGivesValidTable_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("count above 10, more lines")
+        << QByteArray(" 12 \r\n") + topTenFile(tenEntries()).mid(6) + "X,1,1\r\nY,1,1\r\n"
+        << topTenFile(tenEntries().mid(0, 9) + QList<TopTenLine>{{"Neu", 1, 150}});
+    QTest::newRow("fewer entries than the count")
+        << QByteArray(" 5 \r\nA,3,300\r\nB,2,200\r\n")
+        << topTenFile({{"A", 3, 300}, {"B", 2, 200}, {"Neu", 1, 150}});
+    QTest::newRow("negative count")
+        << QByteArray("-3\r\nA,3,300\r\n") << topTenFile({{"Neu", 1, 150}});
+    QTest::newRow("binary garbage")
+        << QByteArray("\x00\xFF\x01,\"\r\n\x7F", 8) << topTenFile({{"Neu", 1, 150}});
+}
+
+void EndOfGameTest::damagedFileStillGivesValidTable() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+
+    WorkDir dir;
+    QVERIFY(WorkDir::write(kTopFile, before));
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    ScriptedModal modal;
+    modal.then(enterNames({"Neu"}, nullptr));
+    Form1State state;
+    state.Punkte = 150;
+    state.Worte = 1;
+
+    runEndOfGame(&main, state, dialogs, modal.show());
+
+    QVERIFY(dialogs.shown().empty());
+    QCOMPARE(WorkDir::read(kTopFile), after);
+}
+
+QTEST_MAIN(EndOfGameTest)
+#include "EndOfGameTest.moc"

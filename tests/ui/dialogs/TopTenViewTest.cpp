@@ -1,0 +1,218 @@
+// The Top 10 view and the deletion of the table, through the menu flows.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QtTest>
+
+#include "TopTenFiles.h"
+#include "WorkDir.h"
+#include "platform/ScriptedDialogs.h"
+#include "ui/dialogs/Flows.h"
+#include "ui/dialogs/Topform.h"
+
+using namespace kavrel;
+using namespace kavrel::dialogs;
+using namespace kavrel::dialogs::testing;
+
+namespace {
+
+const QString kTopFile = QStringLiteral("Kavrel.top");
+
+Topform* openView(QMainWindow& main) {
+    const QList<Topform*> views = main.findChildren<Topform*>();
+    return views.size() == 1 ? views.front() : nullptr;
+}
+
+// Label1(0) .. Label1(29), row by row: name, words, score.
+QStringList cells(Topform* view) {
+    QStringList texts;
+    for (int i = 0; i < 3 * Topform::kRows; ++i) {
+        texts << view->findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i))->text();
+    }
+    return texts;
+}
+
+QStringList rowsOf(const QList<QStringList>& rows) {
+    QStringList texts;
+    for (const QStringList& row : rows) texts << row;
+    while (texts.size() < 3 * Topform::kRows) texts << QString();
+    return texts;
+}
+
+// Closes the view as the player does and lets its deferred deletion run.
+void closeView(Topform* view) {
+    view->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class TopTenViewTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void showsFile_data();
+    void showsFile();
+    void headersByLanguage_data();
+    void headersByLanguage();
+    void notRefreshedWhileOpenAndOneAtATime();
+    void deletion_data();
+    void deletion();
+};
+
+void TopTenViewTest::showsFile_data() {
+    QTest::addColumn<QByteArray>("file");  // null: no file
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("no file") << QByteArray() << rowsOf({});
+    QTest::newRow("empty file") << QByteArray("") << rowsOf({});
+    QTest::newRow("count 3")
+        << topTenFile({{"Gast", 14, 512}, {"Kavrel", 9, 230}, {"Anna Lena", 1, 9}})
+        << rowsOf({{"Gast", "14", "512"}, {"Kavrel", "9", "230"}, {"Anna Lena", "1", "9"}});
+    QTest::newRow("shown as read, not as markup")
+        << topTenFile({{"<b>Fett</b>", 1, 2}}) << rowsOf({{"<b>Fett</b>", "1", "2"}});
+    QTest::newRow("German letters from Windows-1252")
+        << topTenFile({{"J\xFCrgen", 1, 2}}) << rowsOf({{"Jürgen", "1", "2"}});
+
+    QList<QStringList> ten;
+    for (const TopTenLine& line : tenEntries()) {
+        ten.append({line.name, QString::number(line.words), QString::number(line.score)});
+    }
+    QTest::newRow("count above 10: ten rows")
+        << QByteArray(" 12 \r\n") + topTenFile(tenEntries()).mid(6) + "X,1,1\r\nY,1,1\r\n"
+        << rowsOf(ten);
+    QTest::newRow("fewer entries than the count")
+        << QByteArray(" 5 \r\nA,3,300\r\n") << rowsOf({{"A", "3", "300"}});
+    QTest::newRow("count that is no number") << QByteArray("zwei\r\nA,3,300\r\n") << rowsOf({});
+    QTest::newRow("binary garbage") << QByteArray("\x00\xFF\x01,\"\r\n\x7F", 8) << rowsOf({});
+}
+
+void TopTenViewTest::showsFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, shown);
+
+    WorkDir dir;
+    if (!file.isNull()) QVERIFY(WorkDir::write(kTopFile, file));
+    QMainWindow main;
+    showTopTen(&main, Sprache::Deutsch);
+
+    Topform* view = openView(main);
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    QVERIFY(!view->isModal());
+    QCOMPARE(view->windowTitle(), "Kavrel Top 10");
+    for (int r = 1; r <= Topform::kRows; ++r) {
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("Nummer%1").arg(r))->text(),
+                 QStringLiteral("%1.").arg(r));
+    }
+    QCOMPARE(cells(view), shown);
+    QCOMPARE(view->findChild<QLabel*>("Label1(0)")->textFormat(), Qt::PlainText);
+}
+
+void TopTenViewTest::headersByLanguage_data() {
+    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("German") << Sprache::Deutsch << "Worte:"
+                            << "Fenster schließen";
+    QTest::newRow("English") << Sprache::English << "Words:"
+                             << "Close";
+}
+
+void TopTenViewTest::headersByLanguage() {
+    QFETCH(Sprache, sprache);
+    QFETCH(QString, words);
+    QFETCH(QString, tooltip);
+
+    WorkDir dir;
+    QMainWindow main;
+    showTopTen(&main, sprache);
+    Topform* view = openView(main);
+    QVERIFY(view);
+    QCOMPARE(view->windowTitle(), "Kavrel Top 10");
+    QCOMPARE(view->findChild<QLabel*>("Name")->text(), "Name:");
+    QCOMPARE(view->findChild<QLabel*>("Words")->text(), words);
+    QCOMPARE(view->findChild<QLabel*>("Score")->text(), "Score:");
+    QCOMPARE(view->findChild<QPushButton*>("Command1")->toolTip(), tooltip);
+    // Every control can be told apart by assistive tools.
+    for (QWidget* child : view->findChildren<QWidget*>()) {
+        QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
+    }
+}
+
+void TopTenViewTest::notRefreshedWhileOpenAndOneAtATime() {
+    WorkDir dir;
+    QVERIFY(WorkDir::write(kTopFile, topTenFile({{"Alt", 1, 10}})));
+    QMainWindow main;
+    showTopTen(&main, Sprache::Deutsch);
+    Topform* first = openView(main);
+    QVERIFY(first);
+
+    // A game ends and writes a new table while the view is open.
+    QVERIFY(WorkDir::write(kTopFile, topTenFile({{"Neu", 2, 20}})));
+    showTopTen(&main, Sprache::Deutsch);
+    QCOMPARE(main.findChildren<Topform*>().size(), 1);
+    QCOMPARE(openView(main), first);
+    QCOMPARE(cells(first), rowsOf({{"Alt", "1", "10"}}));
+
+    // Closed and opened again, it reads the file anew.
+    closeView(first);
+    QVERIFY(main.findChildren<Topform*>().isEmpty());
+    showTopTen(&main, Sprache::Deutsch);
+    QVERIFY(openView(main));
+    QCOMPARE(cells(openView(main)), rowsOf({{"Neu", "2", "20"}}));
+
+    // Closed but not yet deleted: a new view opens, the old one is not shown.
+    Topform* second = openView(main);
+    second->close();
+    showTopTen(&main, Sprache::Deutsch);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(main.findChildren<Topform*>().size(), 1);
+    QVERIFY(openView(main)->isVisible());
+}
+
+void TopTenViewTest::deletion_data() {
+    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<bool>("fileBefore");
+    QTest::addColumn<MsgResult>("answer");
+    QTest::addColumn<bool>("fileAfter");
+
+    QTest::newRow("Yes deletes") << Sprache::Deutsch << true << MsgResult::Yes << false;
+    QTest::newRow("No keeps") << Sprache::Deutsch << true << MsgResult::No << true;
+    QTest::newRow("Yes without a file") << Sprache::Deutsch << false << MsgResult::Yes << false;
+    QTest::newRow("English Yes deletes") << Sprache::English << true << MsgResult::Yes << false;
+    QTest::newRow("English No keeps") << Sprache::English << true << MsgResult::No << true;
+}
+
+void TopTenViewTest::deletion() {
+    QFETCH(Sprache, sprache);
+    QFETCH(bool, fileBefore);
+    QFETCH(MsgResult, answer);
+    QFETCH(bool, fileAfter);
+
+    WorkDir dir;
+    const QByteArray table = topTenFile({{"Gast", 14, 512}});
+    if (fileBefore) QVERIFY(WorkDir::write(kTopFile, table));
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(answer);
+
+    deleteTopTen(&main, sprache, dialogs);
+
+    // One question and nothing after it, whatever happened to the file.
+    QCOMPARE(dialogs.shown().size(), std::size_t(1));
+    const ShownBox& box = dialogs.shown().front();
+    QCOMPARE(box.style, MsgStyle::Question);
+    if (sprache == Sprache::English) {
+        QCOMPARE(box.text, "Do you really want to delete the Top 10 table?  ");
+        QCOMPARE(box.title, "Question");
+    } else {
+        QCOMPARE(box.text, "Soll die Top-10-Liste tatsächlich gelöscht werden?  ");
+        QCOMPARE(box.title, "Frage");
+    }
+    QCOMPARE(WorkDir::exists(kTopFile), fileAfter);
+    if (fileAfter) QCOMPARE(WorkDir::read(kTopFile), table);
+}
+
+QTEST_MAIN(TopTenViewTest)
+#include "TopTenViewTest.moc"
