@@ -1,9 +1,43 @@
+// Kavrel: the program lives as long as its main window. Its files lie in the
+// working directory it is started in.
 #include <QApplication>
-#include <QMainWindow>
+#include <cstdlib>
+
+#include "platform/AudioSinkSound.h"
+#include "platform/ClockRandomSource.h"
+#include "platform/DocumentOpener.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtTranslations.h"
+#include "ui/Form1.h"
+#include "ui/art/CrispPaint.h"
+#include "ui/dialogs/Seams.h"
 
 int main(int argc, char** argv) {
+    // Scale by whole factors only, so the 27-pixel tiles are never blurred by
+    // a fractional scale on a high-resolution screen.
+    kavrel::art::useWholeNumberScaling();
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
-    return app.exec();
+    // The goodbye of the main window ends the program, whatever else is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    kavrel::QtDialogs dialogs;
+    kavrel::ClockRandomSource random;
+    kavrel::AudioSinkSound sound;
+    kavrel::DesktopDocumentOpener opener;
+
+    kavrel::ui::Form1Services services;
+    services.dialogs = &dialogs;
+    services.random = &random;
+    services.sound = &sound;
+    services.opener = &opener;
+    services.showModal = kavrel::dialogs::execModal;
+    services.endProgram = [] { QCoreApplication::exit(EXIT_SUCCESS); };
+    services.loadGermanTranslations = [] {
+        kavrel::installQtTranslations(kavrel::Sprache::Deutsch);
+    };
+
+    kavrel::ui::Form1 form(services);
+    if (!form.startUp()) return EXIT_FAILURE;  // the fatal box has been shown
+    form.showCentred();
+    return QApplication::exec();
 }

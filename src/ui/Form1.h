@@ -1,0 +1,143 @@
+#pragma once
+// The main window Form1: the board of 105 cells (PictA .. PictM), the letter
+// rack Command(1) .. Command(9) in Frame1, the counters Text1 and Text2, the
+// last found word(s) in Text3, the word-length options in Frame2, Timer1 and
+// the menu tree. The game logic owns the state; the window shows it and
+// reports clicks. The program lives as long as this window.
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/Board.h"
+#include "game/Form1State.h"
+#include "game/Game.h"
+#include "game/WindowOps.h"
+#include "ui/Form1Menu.h"
+#include "ui/Form1Services.h"
+#include "ui/dialogs/Seams.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QTimer;
+
+namespace kavrel::ui {
+
+class BoardCell;
+
+class Form1 : public QMainWindow, public WindowOps {
+    Q_OBJECT
+  public:
+    // Builds the window as designed (German captions, design letters, empty
+    // tiles, Option1 and UM_Level3 selected, Timer1 stopped). Nothing is
+    // read or shown yet.
+    explicit Form1(Form1Services services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The load of Form1: settles the language (Kavrel.ini, or Splash),
+    // EnglischSetzen in English runs, the game's start-up, the vocabulary and
+    // the deal. False when the vocabulary could not be loaded: the fatal box
+    // has been shown and the program must end without showing this window.
+    bool startUp();
+
+    // Shows the window centred on the screen.
+    void showCentred();
+
+    Sprache sprache() const { return game_->state().sprache; }
+    Game& game() { return *game_; }
+
+    // The controls, for the keyboard layer and for tests.
+    // 1 <= r, c <= 13; null where the position has no cell.
+    BoardCell* cell(int r, int c) const { return cells_[index(r, c)]; }
+    // 1 <= k <= 9
+    QPushButton* Command(int k) const { return command_[k - 1]; }
+    const Form1Menu& menu() const { return menu_; }
+    QTimer* Timer1() const { return timer1_; }
+    QRadioButton* Option1() const { return option1_; }
+    QRadioButton* Option2() const { return option2_; }
+    QLineEdit* Text1() const { return text1_; }
+    QLineEdit* Text2() const { return text2_; }
+    QTextEdit* Text3() const { return text3_; }
+
+    // WindowOps: how the game logic reaches this window.
+    void showTile(int r, int c, TileKind kind, int picture) override;
+    std::string buttonCaption(int k) const override;
+    void setButtonCaption(int k, std::string_view sign) override;
+    void setButtonEnabled(int k, bool enabled) override;
+    void setButtonVisible(int k, bool visible) override;
+    void setText(TextBox box, std::string_view text) override;
+    std::string text(TextBox box) const override;
+    void setPointer(PointerKind kind) override;
+    void setPointerPicture(int picture) override;
+    void setSettingsEnabled(bool enabled) override;
+    void setLevelChecked(int level) override;
+    void startTimer() override;
+    void stopTimer() override;
+    void playSound() override;
+    void recordResult(long punkte, long worte) override;
+
+  protected:
+    // Every closing of the main window says goodbye and ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    static constexpr std::size_t index(int r, int c) { return std::size_t((r - 1) * 13 + c - 1); }
+
+    void buildBoard(QWidget* client);
+    void buildRack(QWidget* client);
+    void buildSidePanel(QWidget* client);
+    void connectMenu();
+
+    // Start-up steps.
+    void settleLanguage();
+    bool loadVocabulary();
+    // Puts the English captions and check marks on the window.
+    void EnglischSetzen();
+
+    // Menu handlers.
+    void UM_Neues_Click();
+    void UM_Level_Click(int level);
+    void UM_TopOpen_Click();
+    void UM_TopDel_Click();
+    void UM_Sprache_Click(Sprache chosen);
+    void UM_Wortbank_Click();
+    void UM_Helpe_Click();
+    void UM_About_Click();
+
+    void showCheckedLanguage();
+    dialogs::OpenDocument openDocument() const;
+    void updateCellName(int r, int c, TileKind kind, int picture);
+    void updateButtonName(int k);
+
+    Form1Services services_;
+    std::unique_ptr<Game> game_;
+    Form1Menu menu_;
+
+    std::array<BoardCell*, 13 * 13> cells_{};  // PictA .. PictM, row by row
+    std::array<QPushButton*, kButtonCount> command_{};
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QTextEdit* text3_ = nullptr;
+    QRadioButton* option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    QTimer* timer1_ = nullptr;
+
+    // What the game last put into Text1..Text3, byte for byte.
+    std::array<std::string, 3> texts_;
+    PointerKind pointerKind_ = PointerKind::Arrow;
+    int pointerPicture_ = 0;  // the cursor picture of the Sign pointer, 0 before the first
+    bool closing_ = false;
+};
+
+}  // namespace kavrel::ui

@@ -1,0 +1,73 @@
+// The load of Form1: everything that happens before the main window is shown.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "platform/Dialogs.h"
+#include "ui/BoardCell.h"
+#include "ui/Form1.h"
+#include "ui/Form1Files.h"
+#include "ui/Form1Texts.h"
+#include "ui/Splash.h"
+
+namespace kavrel::ui {
+
+bool Form1::startUp() {
+    settleLanguage();
+    if (sprache() == Sprache::English) EnglischSetzen();
+    game_->startUp();
+    if (!loadVocabulary()) return false;
+    game_->NeueBuchstaben();
+    return true;
+}
+
+void Form1::settleLanguage() {
+    std::optional<Sprache> language = readLanguageFile();
+    if (!language) {
+        Splash splash;
+        if (services_.showModal) services_.showModal(splash);
+        // Closed without a button: the running language stays German.
+        language = splash.chosen().value_or(Sprache::Deutsch);
+    }
+    game_->mutableState().sprache = *language;
+    if (*language == Sprache::Deutsch && services_.loadGermanTranslations) {
+        services_.loadGermanTranslations();
+    }
+    // The screen reader's names follow the running language.
+    for (int r = 1; r <= kBoardSize; ++r) {
+        for (int c = 1; c <= kBoardSize; ++c) {
+            if (cell(r, c)) updateCellName(r, c, TileKind::Empty, 0);
+        }
+    }
+    for (int k = 1; k <= kButtonCount; ++k) updateButtonName(k);
+}
+
+bool Form1::loadVocabulary() {
+    std::optional<Wortschatz> words = loadVocabularyFile(sprache());
+    if (!words) {
+        const MessageText fatal = vocabularyFatalMessage(sprache());
+        services_.dialogs->message(nullptr, fatal.text, MsgStyle::Warning, fatal.title);
+        return false;
+    }
+    game_->setVocabulary(std::move(*words));
+    return true;
+}
+
+void Form1::EnglischSetzen() {
+    const Form1Captions& en = englishCaptions();
+    menu_.UM_Deutsch->setChecked(false);
+    menu_.UM_English->setChecked(true);
+    frame1_->setTitle(en.Frame1);
+    frame2_->setTitle(en.Frame2);
+    option1_->setText(en.Option1);
+    option2_->setText(en.Option2);
+    label1_->setText(en.Label1);
+    label3_->setText(en.Label3);
+    label3_->adjustSize();
+    menu_.setCaptions(en);
+    text3_->setAccessibleName(en.Label3.chopped(1));
+}
+
+}  // namespace kavrel::ui
