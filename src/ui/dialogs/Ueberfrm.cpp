@@ -1,8 +1,10 @@
 #include "ui/dialogs/Ueberfrm.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "ui/dialogs/AboutTexts.h"
 #include "ui/dialogs/DialogPictures.h"
@@ -24,6 +26,19 @@ QLabel* makeLabel(QWidget* parent, const char* objectName, const QRect& geometry
     label->setGeometry(geometry);
     label->setFont(sansFont(kPlainPoints));
     return label;
+}
+
+// Shrinks the button's font, a quarter point at a time, until its caption
+// fits on one line: an elided caption would not say where the button leads.
+void fitTextToWidth(QToolButton* button) {
+    constexpr int kMargin = 8;  // the frame and padding of the button
+    constexpr qreal kSmallest = 6;
+    QFont font = button->font();
+    while (QFontMetrics(font).horizontalAdvance(button->text()) > button->width() - kMargin &&
+           font.pointSizeF() > kSmallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    button->setFont(font);
 }
 
 }  // namespace
@@ -55,6 +70,7 @@ void Ueberfrm::buildHeader() {
     Label01->adjustSize();  // sized to its text
 
     Label02 = makeLabel(this, "Label02", twipsRect(1050, 705, 855, 285));
+    Label02->setMinimumWidth(Label02->width());
     Label03 = makeLabel(this, "Label03", twipsRect(1080, 1080, 3255, 255));
     Label03->setText(QStringLiteral("Eine Fromselei"));
     Label03->setFont(sansFont(9.75));
@@ -77,14 +93,18 @@ void Ueberfrm::buildButtons() {
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    Command1 = new QPushButton(QStringLiteral("Homepage besuchen"), this);
+    // A tool button, because it can stack the picture over the caption as a
+    // picture button does; a push button would put them side by side.
+    Command1 = new QToolButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("Homepage besuchen"));
     Command1->setGeometry(twipsRect(4560, 1200, 2175, 855));
+    Command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Command1->setIcon(housePicture());
     Command1->setIconSize(QSize(32, 32));
+    Command1->setFocusPolicy(Qt::StrongFocus);
     Command1->setToolTip(QString(kHomepageHost) + QStringLiteral(" besuchen"));
-    Command1->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &Ueberfrm::Command1_Click);
+    connect(Command1, &QToolButton::clicked, this, &Ueberfrm::Command1_Click);
 }
 
 void Ueberfrm::buildTerms() {
@@ -111,6 +131,9 @@ void Ueberfrm::Form_Load() {
         cmdOK->setToolTip(QStringLiteral("Close"));
         Command1->setToolTip(kHomepageHost);
     }
+    // Today's sans faces run wider than the ones the controls were sized for.
+    Label02->adjustSize();
+    fitTextToWidth(Command1);
     // Every control tells assistive tools what it is, in the running language.
     for (QLabel* label : {Label01, Label02, Label03, Label04, Label05}) {
         label->setAccessibleName(label->text());

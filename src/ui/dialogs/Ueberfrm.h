@@ -12,6 +12,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace kavrel::dialogs {
 
@@ -38,7 +39,7 @@ class Ueberfrm : public QDialog {
     QLabel* Label03;
     QLabel* Label04;
     QPushButton* cmdOK;
-    QPushButton* Command1;
+    QToolButton* Command1;  // a picture button: the house above its caption
     QFrame* Line1;
     QLabel* Label05;
 };

@@ -20,8 +20,8 @@ QString labelText(QDialog& dialog, const char* name) {
     return dialog.findChild<QLabel*>(QLatin1String(name))->text();
 }
 
-QPushButton* button(QDialog& dialog, const char* name) {
-    return dialog.findChild<QPushButton*>(QLatin1String(name));
+QAbstractButton* button(QDialog& dialog, const char* name) {
+    return dialog.findChild<QAbstractButton*>(QLatin1String(name));
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void AboutHelpTest::aboutTexts() {
         QCOMPARE(button(about, "Command1")->toolTip(), homepageTip);
         QCOMPARE(button(about, "cmdOK")->text(), "OK");
         QCOMPARE(button(about, "cmdOK")->toolTip(), okTip);
-        QVERIFY(button(about, "cmdOK")->isDefault());
+        QVERIFY(about.findChild<QPushButton*>("cmdOK")->isDefault());
         const Qt::WindowFlags flags = about.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));

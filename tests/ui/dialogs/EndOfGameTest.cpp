@@ -290,6 +290,9 @@ void EndOfGameTest::dialogTexts() {
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
+        for (QWidget* child : shown.findChildren<QWidget*>()) {
+            QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
+        }
         // Escape does not close it without its button.
         shown.reject();
         if (dialog == QLatin1String("Form2")) QCOMPARE(shown.result(), 0);
