@@ -73,6 +73,7 @@ void AboutHelpTest::aboutTexts() {
     modal.then([&](QDialog& about) {
         QCOMPARE(about.objectName(), "Ueberfrm");
         QCOMPARE(about.windowTitle(), caption);
+        QVERIFY(!about.windowIcon().isNull());
         QCOMPARE(labelText(about, "Label01"), "Kavrel");
         QCOMPARE(labelText(about, "Label02"), version);
         QCOMPARE(labelText(about, "Label03"), "Eine Fromselei");

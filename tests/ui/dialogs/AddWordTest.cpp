@@ -33,6 +33,7 @@ class AddWordTest : public QObject {
     void answers();
     void failureLeavesFileAndReportsFatal_data();
     void failureLeavesFileAndReportsFatal();
+    void wordTheFileCannotCarryIsNotWritten();
 };
 
 void AddWordTest::inputBox_data() {
@@ -200,6 +201,22 @@ void AddWordTest::failureLeavesFileAndReportsFatal() {
     QCOMPARE(box.title, title);
     QCOMPARE(box.style, MsgStyle::Warning);
     QVERIFY(dir.files().isEmpty());
+}
+
+void AddWordTest::wordTheFileCannotCarryIsNotWritten() {
+    // The code page has no Ł: written, the word would come back changed.
+    WorkDir dir;
+    QVERIFY(WorkDir::write(QStringLiteral("Deutsch.ix"), kVocabulary));
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    dialogs.answerInput(QStringLiteral("łódź"));
+
+    addWord(&main, Sprache::Deutsch, kLoaded, dialogs);
+
+    QCOMPARE(dialogs.shown().size(), std::size_t(2));
+    QVERIFY(dialogs.shown()[1].text.startsWith("Fataler Fehler !  "));
+    QCOMPARE(dialogs.shown()[1].style, MsgStyle::Warning);
+    QCOMPARE(WorkDir::read(QStringLiteral("Deutsch.ix")), kVocabulary);
 }
 
 QTEST_MAIN(AddWordTest)

@@ -130,6 +130,7 @@ void TopTenViewTest::headersByLanguage() {
     Topform* view = openView(main);
     QVERIFY(view);
     QCOMPARE(view->windowTitle(), "Kavrel Top 10");
+    QVERIFY(!view->windowIcon().isNull());
     QCOMPARE(view->findChild<QLabel*>("Name")->text(), "Name:");
     QCOMPARE(view->findChild<QLabel*>("Words")->text(), words);
     QCOMPARE(view->findChild<QLabel*>("Score")->text(), "Score:");
