@@ -1,0 +1,121 @@
+#pragma once
+// The real main window, offscreen, in a working directory of its own, with
+// scripted message boxes, a letter draw that deals the signs a test asks for,
+// and recording sound and document opener. No test ever waits on a modal box.
+
+#include <QByteArray>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/LetterDraw.h"
+#include "game/RandomSource.h"
+#include "platform/RecordingDocumentOpener.h"
+#include "platform/RecordingSound.h"
+#include "platform/ScriptedDialogs.h"
+#include "ui/Form1.h"
+
+namespace kavrel::ui::testing {
+
+// Deals the queued signs in order (Windows-1252 bytes, "*" the joker); "E"
+// once the queue is empty. Knows the language through `language`.
+class SignRandom final : public RandomSource {
+  public:
+    void deal(const std::string& signs) {
+        for (char sign : signs) queue_.push_back(sign);
+    }
+    void seedFromClock() override { ++seeds; }
+    double next() override {
+        char sign = 'E';
+        if (!queue_.empty()) {
+            sign = queue_.front();
+            queue_.pop_front();
+        }
+        const int range = drawRange(language);
+        for (int n = 1; n <= range; ++n) {
+            if (signOfDraw(language, n) == sign) return (n - 0.5) / range;
+        }
+        return 0.0;
+    }
+
+    Sprache language = Sprache::Deutsch;
+    int seeds = 0;
+
+  private:
+    std::deque<char> queue_;
+};
+
+class Form1Fixture {
+  public:
+    Form1Fixture() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~Form1Fixture() { QDir::setCurrent(previous_); }
+    Form1Fixture(const Form1Fixture&) = delete;
+    Form1Fixture& operator=(const Form1Fixture&) = delete;
+
+    static bool write(const QString& name, const QByteArray& bytes) {
+        QFile file(name);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    // The file's bytes; a null array when it cannot be read.
+    static QByteArray read(const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A German run with a small vocabulary: Kavrel.ini says "deutsch".
+    void germanFiles(const QByteArray& vocabulary = "HAUS\r\nBAUM\r\n") {
+        write(QStringLiteral("Kavrel.ini"), "deutsch\r\n");
+        write(QStringLiteral("Deutsch.ix"), vocabulary);
+    }
+    void englishFiles(const QByteArray& vocabulary = "HOUSE\r\nTREE\r\n") {
+        write(QStringLiteral("Kavrel.ini"), "english\r\n");
+        write(QStringLiteral("English.ix"), vocabulary);
+        random.language = Sprache::English;
+    }
+
+    // The window as designed, before its load.
+    Form1& create() {
+        Form1Services services;
+        services.dialogs = &dialogs;
+        services.random = &random;
+        services.sound = &sound;
+        services.opener = &opener;
+        services.showModal = [this](QDialog& dialog) {
+            modalShown.push_back(dialog.objectName());
+            if (onModal) onModal(dialog);
+        };
+        services.endProgram = [this] { ++programEnds; };
+        services.loadGermanTranslations = [this] { ++translationLoads; };
+        window = std::make_unique<Form1>(services);
+        return *window;
+    }
+
+    // Created and loaded; the result of the load in `loaded`.
+    Form1& start() {
+        create();
+        loaded = window->startUp();
+        return *window;
+    }
+
+    ScriptedDialogs dialogs;
+    SignRandom random;
+    RecordingSound sound;
+    RecordingDocumentOpener opener;
+    std::function<void(QDialog&)> onModal;  // plays the player's part on a dialog
+    std::vector<QString> modalShown;        // object names, oldest first
+    int programEnds = 0;
+    int translationLoads = 0;
+    bool loaded = false;
+    std::unique_ptr<Form1> window;
+
+  private:
+    QString previous_;
+    QTemporaryDir dir_;
+};
+
+}  // namespace kavrel::ui::testing
