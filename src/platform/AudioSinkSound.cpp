@@ -1,5 +1,7 @@
 #include "platform/AudioSinkSound.h"
 
+#include <algorithm>
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include "platform/WaveFile.h"
 
@@ -17,6 +20,10 @@ namespace {
 // A chime is a few hundred kilobytes at most; anything far larger is not the
 // game's sound and is not read into memory.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+// Time after the last sample was handed over for the audio system to play
+// what it still holds, beyond the length of the sink's own buffer.
+constexpr int kDrainMarginMs = 250;
 
 QAudioFormat::SampleFormat qtSample(WaveClip::Sample s) {
     switch (s) {
@@ -49,16 +56,19 @@ AudioSinkSound::~AudioSinkSound() {
 }
 
 bool AudioSinkSound::isPlaying() const {
-    return sink_ && sink_->state() == QAudio::ActiveState;
+    const auto sinks = findChildren<QAudioSink*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(sinks.begin(), sinks.end(),
+                       [](const QAudioSink* sink) { return sink->state() == QAudio::ActiveState; });
 }
 
 void AudioSinkSound::stop() {
-    if (!sink_) return;
-    QAudioSink* sink = sink_;
-    sink_ = nullptr;
-    sink->disconnect(this);
-    sink->stop();
-    delete sink;
+    // Also the sinks still playing out their last buffer: a new sound
+    // replaces the old one at once.
+    for (QAudioSink* sink : findChildren<QAudioSink*>(QString(), Qt::FindDirectChildrenOnly)) {
+        sink->disconnect(this);
+        sink->stop();
+        delete sink;
+    }
 }
 
 void AudioSinkSound::play(const QString& fileName) {
@@ -79,18 +89,17 @@ void AudioSinkSound::play(const QString& fileName) {
     auto* samples = new QBuffer(sink);
     samples->setData(file.sliced(clip->dataOffset, clip->dataSize));
     samples->open(QIODevice::ReadOnly);
-    // Idle means the samples are used up; Stopped means the sink gave up.
-    // Either way the sink is done and is dropped once control is back in the
-    // event loop (never inside its own signal).
-    connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
+    // Idle means every sample has been handed to the audio system, which
+    // still holds up to one buffer of them; Stopped means the sink gave up.
+    // Either way the sink is dropped later, from the event loop (never inside
+    // its own signal), once what it holds has been heard.
+    connect(sink, &QAudioSink::stateChanged, this, [this, sink, format](QAudio::State state) {
         if (state != QAudio::IdleState && state != QAudio::StoppedState) return;
-        if (sink_ == sink) sink_ = nullptr;
         sink->disconnect(this);
-        sink->deleteLater();
+        const qint64 heldMs = format.durationForBytes(qint32(sink->bufferSize())) / 1000;
+        QTimer::singleShot(int(heldMs) + kDrainMarginMs, sink, &QObject::deleteLater);
     });
-    sink_ = sink;
     sink->start(samples);
-    if (sink->error() != QAudio::NoError && sink_ == sink) stop();
 }
 
 }  // namespace kavrel

@@ -8,11 +8,8 @@
 // system, and without an output device nothing is started at all.
 
 #include <QObject>
-#include <QPointer>
 
 #include "platform/Sound.h"
-
-class QAudioSink;
 
 namespace kavrel {
 
@@ -28,9 +25,8 @@ class AudioSinkSound final : public QObject, public Sound {
     bool isPlaying() const;
 
   private:
+    // Stops and drops every sink at once.
     void stop();
-
-    QPointer<QAudioSink> sink_;
 };
 
 }  // namespace kavrel

@@ -1,0 +1,156 @@
+// The real message and input boxes: icons, buttons, answers and line breaks.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "ModalAnswer.h"
+#include "platform/QtDialogs.h"
+#include "platform/ScriptedDialogs.h"
+
+namespace kavrel {
+namespace {
+
+struct Seen {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QString text;
+    QString title;
+};
+
+// Shows a box of `style`, notes what it looked like, then presses `press`
+// (or closes the box when `press` is NoButton).
+MsgResult showAndAnswer(MsgStyle style, QMessageBox::StandardButton press, Seen& seen) {
+    whenModalOpens([&seen, press](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        seen = {box->icon(), box->standardButtons(), box->text(), box->windowTitle()};
+        if (press == QMessageBox::NoButton)
+            box->close();
+        else
+            box->button(press)->click();
+    });
+    QtDialogs dialogs;
+    return dialogs.message(nullptr, "Zeile 1\r\nZeile 2\rZeile 3", style, "Kavrel");
+}
+
+struct StyleCase {
+    const char* name;
+    MsgStyle style;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton press;
+    MsgResult result;
+};
+
+class QtMessageBox : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(QtMessageBox, ShowsTheStyleAndAnswers) {
+    const StyleCase& c = GetParam();
+    Seen seen;
+    EXPECT_EQ(showAndAnswer(c.style, c.press, seen), c.result);
+    EXPECT_EQ(seen.icon, c.icon);
+    EXPECT_EQ(seen.buttons, c.buttons);
+    EXPECT_EQ(seen.text, "Zeile 1\nZeile 2\nZeile 3");
+    EXPECT_EQ(seen.title, "Kavrel");
+}
+
+constexpr auto kOk = QMessageBox::Ok;
+constexpr auto kCancel = QMessageBox::Cancel;
+constexpr auto kYes = QMessageBox::Yes;
+constexpr auto kNo = QMessageBox::No;
+constexpr auto kClose = QMessageBox::NoButton;
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, QtMessageBox,
+    ::testing::Values(StyleCase{"InformationOk", MsgStyle::Information, QMessageBox::Information,
+                                kOk, kOk, MsgResult::Ok},
+                      StyleCase{"WarningOk", MsgStyle::Warning, QMessageBox::Warning, kOk, kOk,
+                                MsgResult::Ok},
+                      StyleCase{"QuestionYes", MsgStyle::Question, QMessageBox::Question,
+                                kYes | kNo, kYes, MsgResult::Yes},
+                      StyleCase{"QuestionNo", MsgStyle::Question, QMessageBox::Question, kYes | kNo,
+                                kNo, MsgResult::No},
+                      StyleCase{"QuestionClosed", MsgStyle::Question, QMessageBox::Question,
+                                kYes | kNo, kClose, MsgResult::No},
+                      StyleCase{"OkCancelOk", MsgStyle::WarningOkCancel, QMessageBox::Warning,
+                                kOk | kCancel, kOk, MsgResult::Ok},
+                      StyleCase{"OkCancelCancel", MsgStyle::WarningOkCancel, QMessageBox::Warning,
+                                kOk | kCancel, kCancel, MsgResult::Cancel},
+                      StyleCase{"OkCancelClosed", MsgStyle::WarningOkCancel, QMessageBox::Warning,
+                                kOk | kCancel, kClose, MsgResult::Cancel}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QString typeIntoInputBox(const QString& typed, bool accept, QString& prompt, QString& title) {
+    whenModalOpens([&, typed, accept](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        prompt = dialog->labelText();
+        title = dialog->windowTitle();
+        EXPECT_EQ(dialog->textValue(), "");
+        dialog->findChild<QLineEdit*>()->setText(typed);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    QtDialogs dialogs;
+    return dialogs.input(nullptr, "Enter a new word:\r\n\r\nminimal", "Add new word to vocabulary");
+}
+
+TEST(QtInputBox, GivesWhatWasTyped) {
+    QString prompt, title;
+    EXPECT_EQ(typeIntoInputBox(" baum ", true, prompt, title), " baum ");
+    EXPECT_EQ(prompt, "Enter a new word:\n\nminimal");
+    EXPECT_EQ(title, "Add new word to vocabulary");
+}
+
+TEST(QtInputBox, CancelGivesEmptyText) {
+    QString prompt, title;
+    EXPECT_EQ(typeIntoInputBox("HAUS", false, prompt, title), "");
+}
+
+TEST(WithQtLineBreaks, CrAloneOrWithLf) {
+    EXPECT_EQ(withQtLineBreaks("a\r\nb\rc\nd"), "a\nb\nc\nd");
+    EXPECT_EQ(withQtLineBreaks("\r\n\r\n"), "\n\n");
+}
+
+TEST(ScriptedDialogs, RecordsBoxesAndAnswersInOrder) {
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgResult::Yes);
+    dialogs.answerInput("HAUS");
+    int seenDuringShow = 0;
+    dialogs.onShow = [&](const ShownBox&) { ++seenDuringShow; };
+
+    EXPECT_EQ(dialogs.message(nullptr, "Frage?", MsgStyle::Question, "Frage"), MsgResult::Yes);
+    EXPECT_EQ(dialogs.input(nullptr, "Wort:", "Titel"), "HAUS");
+    EXPECT_EQ(dialogs.unscripted(), 0);
+    // Nothing queued: answers as if closed or cancelled, and counts it.
+    EXPECT_EQ(dialogs.message(nullptr, "x", MsgStyle::Question, "t"), MsgResult::No);
+    EXPECT_EQ(dialogs.message(nullptr, "x", MsgStyle::WarningOkCancel, "t"), MsgResult::Cancel);
+    EXPECT_EQ(dialogs.message(nullptr, "x", MsgStyle::Information, "t"), MsgResult::Ok);
+    EXPECT_EQ(dialogs.input(nullptr, "x", "t"), "");
+    EXPECT_EQ(dialogs.unscripted(), 4);
+
+    ASSERT_EQ(dialogs.shown().size(), 6u);
+    EXPECT_EQ(seenDuringShow, 6);
+    EXPECT_EQ(dialogs.shown()[0].kind, ShownBox::Kind::Message);
+    EXPECT_EQ(dialogs.shown()[0].text, "Frage?");
+    EXPECT_EQ(dialogs.shown()[0].style, MsgStyle::Question);
+    EXPECT_EQ(dialogs.shown()[0].title, "Frage");
+    EXPECT_EQ(dialogs.shown()[1].kind, ShownBox::Kind::Input);
+    EXPECT_EQ(dialogs.shown()[1].text, "Wort:");
+}
+
+}  // namespace
+}  // namespace kavrel
