@@ -90,7 +90,7 @@ Topform::Topform(QWidget* main, Sprache sprache, const TopTenTable& table)
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Plain);
     Line1->setGeometry(px(255), px(4590), px(5655 - 255), 1);
-    Line1->setAccessibleName(QStringLiteral("Line1"));
+    Line1->setAccessibleName(english ? QStringLiteral("Separator") : QStringLiteral("Trennlinie"));
 
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(2400, 4920, 1335, 735));

@@ -114,7 +114,6 @@ void Ueberfrm::buildTerms() {
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Plain);
     Line1->setGeometry(px(240), px(2640), px(6720 - 240), 1);
-    Line1->setAccessibleName(QStringLiteral("Line1"));
 
     Label05 = makeLabel(this, "Label05", twipsRect(360, 2880, 6420, 930));
     Label05->setWordWrap(true);
@@ -138,6 +137,8 @@ void Ueberfrm::Form_Load() {
     for (QLabel* label : {Label01, Label02, Label03, Label04, Label05}) {
         label->setAccessibleName(label->text());
     }
+    Line1->setAccessibleName(sprache_ == Sprache::English ? QStringLiteral("Separator")
+                                                          : QStringLiteral("Trennlinie"));
     cmdOK->setAccessibleDescription(cmdOK->toolTip());
     Command1->setAccessibleName(Command1->text());
     Command1->setAccessibleDescription(Command1->toolTip());
