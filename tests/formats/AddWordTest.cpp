@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "FileFixture.h"
+#include "platform/TextReader.h"
 #include "vocabulary/AddWord.h"
 #include "vocabulary/VocabularyFile.h"
 
@@ -124,6 +127,37 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"QuotedFieldsStayOneWord", "\"A,B\"\r\n", "XYZ", "\"A,B\"\r\nXYZ\r\n"},
         PlaceCase{"NewWordWithCommaIsQuoted", "AST\r\n", "AB,C", "AST\r\n\"AB,C\"\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> fieldsOf(std::string_view text) {
+    std::vector<std::string> fields;
+    TextReader reader(text);
+    while (auto field = reader.readField()) fields.emplace_back(*field);
+    return fields;
+}
+
+// Whatever the old file holds, the new one reads back as the old words in
+// their order with the new word exactly once among them.
+TEST(TextWithWord, KeepsEveryOldWordOfAnyText) {
+    std::mt19937 random(7);
+    const std::string alphabet = "AB\xC4,\" \r\n";
+    for (int round = 0; round < 2000; ++round) {
+        std::string oldText(random() % 40, ' ');
+        for (char& c : oldText) c = alphabet[random() % alphabet.size()];
+        std::string word(3 + random() % 2, 'A');
+        for (char& c : word) c = "AB\xC4"[random() % 3];
+
+        const std::optional<std::string> newText = textWithWord(oldText, word);
+        ASSERT_TRUE(newText.has_value()) << oldText;
+        std::vector<std::string> fields = fieldsOf(*newText);
+        const std::vector<std::string> old = fieldsOf(oldText);
+        ASSERT_EQ(fields.size(), old.size() + 1) << oldText;
+        std::size_t at = 0;
+        while (at < old.size() && fields[at] == old[at]) ++at;
+        ASSERT_EQ(fields[at], word) << oldText;
+        fields.erase(fields.begin() + std::ptrdiff_t(at));
+        ASSERT_EQ(fields, old) << oldText;
+    }
+}
 
 class AddWordToFile : public FileFixture {};
 
