@@ -30,7 +30,8 @@ install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/kavrel DESTINATION ${CMAKE_INST
 # of data/. The licence notices go with the documentation instead.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${KAVREL_DATA_DIR}
         PATTERN licenses EXCLUDE)
-install(FILES ${PROJECT_SOURCE_DIR}/COPYING DESTINATION ${KAVREL_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/COPYING ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${KAVREL_DOC_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/licenses/ DESTINATION ${KAVREL_DOC_DIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KAVREL_APP_ID}.desktop
@@ -82,11 +83,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kavrel.codeberg.page/")
-# The libraries the binary links come from dpkg-shlibdeps; what it loads at
-# run time without linking is named here: the Qt platform plugins (xcb,
-# wayland), the media backends of Qt Multimedia, the fonts the windows ask
-# for, and the opener of the help documents and the homepage.
+# The libraries the binary links (Qt Core, Gui, Widgets and Multimedia, whose
+# package also carries the media backends) come from dpkg-shlibdeps; what the
+# game loads at run time without linking is named here: the Qt platform
+# plugins (xcb, wayland), the fonts the windows ask for, and the opener of the
+# help documents and the homepage.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6multimedia6, fonts-liberation, xdg-utils")
+    "qt6-qpa-plugins, fonts-liberation, xdg-utils")
 include(CPack)

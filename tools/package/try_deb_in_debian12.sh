@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Installs a Kavrel .deb into a fresh Debian 12 root and starts it there from
+# its desktop entry under Xvfb, as a new player would: first start (language
+# dialog), then a start with a language file (main window). Screenshots and
+# logs are left in <workdir>/out. Needs root, debootstrap and the Debian
+# mirror; takes a few minutes.
+#
+#   tools/package/try_deb_in_debian12.sh <kavrel_*.deb> [workdir]
+set -euo pipefail
+deb=$(readlink -f "$1")
+work=${2:-$(mktemp -d /tmp/kavrel-deb12.XXXXXX)}
+root=$work/root
+out=$work/out
+mkdir -p "$out"
+
+command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
+[ -x "$root/bin/sh" ] || debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
+
+cleanup() {
+    for m in dev sys proc; do
+        mountpoint -q "$root/$m" && umount -R "$root/$m" || true
+    done
+}
+trap cleanup EXIT
+mount -t proc proc "$root/proc"
+mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
+mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cat > "$root/etc/apt/sources.list" <<'LIST'
+deb http://deb.debian.org/debian bookworm main
+deb http://deb.debian.org/debian bookworm-updates main
+deb http://deb.debian.org/debian-security bookworm-security main
+LIST
+
+cp "$deb" "$root/tmp/kavrel.deb"
+chroot "$root" sh -c '
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils x11-apps netpbm >/dev/null
+    apt-get install -y --no-install-recommends /tmp/kavrel.deb
+    id player >/dev/null 2>&1 || useradd -m player'
+
+cat > "$root/tmp/start-kavrel.sh" <<'RUN'
+#!/bin/sh
+# As the player: the desktop entry's Exec line under Xvfb, then the windows.
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/page.codeberg.kavrel.Kavrel.desktop)
+Xvfb :7 -screen 0 1024x768x24 >/dev/null 2>&1 &
+xpid=$!
+sleep 2
+export DISPLAY=:7
+$exec_line > "/tmp/kavrel-$1.log" 2>&1 &
+kpid=$!
+sleep 5
+if kill -0 "$kpid" 2>/dev/null; then echo "$1: running"; else echo "$1: NOT running"; fi
+xwininfo -root -tree | grep '"kavrel" "kavrel"'
+xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "/tmp/screen-$1.png"
+kill "$kpid" 2>/dev/null; sleep 1; kill "$xpid" 2>/dev/null
+RUN
+chroot "$root" su - player -c 'sh /tmp/start-kavrel.sh first-start' | tee "$out/result.txt"
+chroot "$root" su - player -c 'printf "deutsch\r\n" > ~/.local/share/kavrel/Kavrel.ini;
+                                sh /tmp/start-kavrel.sh german; ls -l ~/.local/share/kavrel' \
+    | tee -a "$out/result.txt"
+cp "$root"/tmp/screen-*.png "$root"/tmp/kavrel-*.log "$out/"
+grep -q 'NOT running' "$out/result.txt" && { echo "Kavrel did not stay up" >&2; exit 1; }
+echo "Screenshots and logs in $out"
