@@ -43,8 +43,9 @@ bool isTileLetter(unsigned char c, bool umlauts) {
 bool inGameOrder(const std::string& before, const std::string& after) {
     if (before.size() != after.size()) return before.size() > after.size();
     return std::lexicographical_compare(
-        before.begin(), before.end(), after.begin(), after.end(),
-        [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
+        before.begin(), before.end(), after.begin(), after.end(), [](char a, char b) {
+            return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+        });
 }
 
 struct Vocabulary {
@@ -82,7 +83,9 @@ TEST_P(VocabularyFileTest, OneTileWordPerCrLfLineInGameOrder) {
 INSTANTIATE_TEST_SUITE_P(Shipped, VocabularyFileTest,
                          ::testing::Values(Vocabulary{"Deutsch.ix", true, 100000},
                                            Vocabulary{"English.ix", false, 50000}),
-                         [](const auto& info) { return info.param.umlauts ? "German" : "English"; });
+                         [](const auto& info) {
+                             return info.param.umlauts ? "German" : "English";
+                         });
 
 std::uint32_t le(const std::string& s, std::size_t at, int bytes) {
     std::uint32_t v = 0;
