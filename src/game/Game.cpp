@@ -5,6 +5,7 @@
 
 #include "game/LetterDraw.h"
 #include "game/Signs.h"
+#include "game/WordIndex.h"
 
 namespace kavrel {
 
@@ -41,7 +42,7 @@ void Game::startUp() {
 
 void Game::setVocabulary(Wortschatz words) {
     s_.wortschatz = std::move(words);
-    finder_ = std::make_unique<PlainScan>(s_.wortschatz);
+    finder_ = std::make_unique<WordIndex>(s_.wortschatz);
 }
 
 void Game::newGame() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/WordIndexKeys.h"
+#include "game/WordIndexOrder.h"
 
 namespace kavrel {
 
@@ -12,124 +12,103 @@ namespace {
 // Written out because std::popcount becomes a library call unless the
 // compiler may assume the popcnt instruction, and this sits in the innermost
 // loop of the search.
-constexpr unsigned bitCount(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555u);
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<unsigned>((x * 0x0101010101010101u) >> 56);
-}
-
-using DepthCounts = std::array<std::size_t, kMaxKeyLength + 1>;
-
-// How many nodes each depth has: a key adds the nodes below the prefix it
-// shares with the key before it.
-DepthCounts nodesPerDepth(const std::vector<WordKey>& keys) {
-    DepthCounts counts{};
-    counts[0] = 1;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::size_t shared = i == 0 ? 0 : commonPrefix(keys[i - 1], keys[i]);
-        for (std::size_t d = shared + 1; d <= keys[i].length(); ++d) ++counts[d];
-    }
-    return counts;
+constexpr std::uint32_t bitCount(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return (x * 0x01010101u) >> 24;
 }
 
 }  // namespace
 
 WordIndex::WordIndex(const Wortschatz& words) : words_(words) {
+    // Positions must stay below kNoWord, which marks "no word" in a node.
     if (words.size() >= kNoWord) throw std::length_error("vocabulary has too many words to index");
-    for (std::size_t i = 0; i < words.size() && emptyWord_ == kNoWord; ++i)
-        if (words[i].empty()) emptyWord_ = static_cast<std::uint32_t>(i);
 
-    const std::vector<WordKey> keys = sortedKeys(words);
+    const WordOrder order = orderWords(words);
+    if (order.firstEmpty) emptyWord_ = kNoWord - *order.firstEmpty;
+    numberBytes(order.usedBytes);
+    layOut(order);
+    for (std::size_t b = 0; b < rootChild_.size(); ++b)
+        rootChild_[b] = child(0, static_cast<unsigned char>(b));
+}
 
-    // Number the bytes in ascending order, so that the sorted keys meet the
-    // children of a node in the order of their bits.
-    std::array<bool, 256> used{};
-    for (const WordKey& key : keys)
-        for (std::size_t i = 0; i < key.length(); ++i) used[key.at(i)] = true;
+// Numbered in ascending order, so that the ordered words meet the children of
+// a node in the order of their bits.
+void WordIndex::numberBytes(const std::array<bool, 256>& used) {
     code_.fill(-1);
     std::int16_t next = 0;
     for (std::size_t b = 0; b < used.size(); ++b)
         if (used[b]) code_[b] = next++;
-    stride_ = static_cast<std::size_t>(std::max<std::int16_t>(next, 1) + 63) / 64 + 1;
-
-    layOut(keys);
+    stride_ = static_cast<std::size_t>(std::max<int>(next, 1) + 31) / 32 + 2;
 }
 
-void WordIndex::layOut(const std::vector<WordKey>& keys) {
-    const DepthCounts counts = nodesPerDepth(keys);
-    DepthCounts nextId{};  // the next free node number of each depth
+void WordIndex::layOut(const WordOrder& order) {
+    std::array<std::size_t, kMaxIndexedLength + 1> nextId{};  // next free node of each depth
     std::size_t total = 0;
-    for (std::size_t d = 0; d < counts.size(); ++d) {
+    for (std::size_t d = 0; d <= kMaxIndexedLength; ++d) {
         nextId[d] = total;
-        total += counts[d];
+        total += order.prefixes[d];
     }
-    if (total > kNoWord) throw std::length_error("vocabulary too large to index");
+    if (total >= kNoWord) throw std::length_error("vocabulary too large to index");
     nodes_.assign(total * stride_, 0);
-    for (std::size_t n = 0; n < total; ++n) nodes_[n * stride_ + stride_ - 1] = kNoWord;
 
-    std::array<std::uint32_t, kMaxKeyLength + 1> path{};  // the nodes of the current key
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const WordKey& key = keys[i];
-        const std::size_t shared = i == 0 ? 0 : commonPrefix(keys[i - 1], key);
-        for (std::size_t d = shared + 1; d <= key.length(); ++d) {
+    std::array<std::uint32_t, kMaxIndexedLength + 1> path{};  // the nodes of the current word
+    for (std::size_t i = 0; i < order.positions.size(); ++i) {
+        const std::uint32_t position = order.positions[i];
+        const std::string_view word = words_[position];
+        for (std::size_t d = order.shared[i] + 1u; d <= word.size(); ++d) {
             path[d] = static_cast<std::uint32_t>(nextId[d]++);
-            addChild(path[d - 1], key.at(d - 1), path[d]);
+            addChild(path[d - 1], static_cast<unsigned char>(word[d - 1]), path[d]);
         }
-        std::uint64_t& last = nodes_[path[key.length()] * stride_ + stride_ - 1];
-        if (key.position < static_cast<std::uint32_t>(last))
-            last = (last & 0xFFFFFFFF00000000u) | key.position;
+        std::uint32_t& value = nodes_[path[word.size()] * stride_ + stride_ - 1];
+        value = std::max(value, kNoWord - position);
     }
 }
 
 void WordIndex::addChild(std::uint32_t parent, unsigned char b, std::uint32_t child) {
-    std::uint64_t* at = &nodes_[parent * stride_];
+    std::uint32_t* at = &nodes_[parent * stride_];
+    // Children come in byte order with consecutive numbers: the first to
+    // come is the first child.
+    std::uint32_t& first = at[stride_ - 2];
+    if (first == 0) first = child;
     const int c = code_[b];
-    std::uint64_t& last = at[stride_ - 1];
-    // Children arrive in byte order with consecutive numbers: the first one
-    // to arrive is the first child.
-    if ((last >> 32) == 0) last |= std::uint64_t{child} << 32;
-    at[c / 64] |= std::uint64_t{1} << (c % 64);
+    at[c / 32] |= std::uint32_t{1} << (c % 32);
 }
 
 std::uint32_t WordIndex::child(std::uint32_t node, unsigned char b) const {
     const int c = code_[b];
     if (c < 0) return 0;
-    const std::uint64_t* at = &nodes_[node * stride_];
-    const std::uint64_t bit = std::uint64_t{1} << (c % 64);
-    const std::uint64_t bits = at[c / 64];
+    const std::uint32_t* at = &nodes_[node * stride_];
+    const std::uint32_t bit = std::uint32_t{1} << (c % 32);
+    const std::uint32_t bits = at[c / 32];
     if ((bits & bit) == 0) return 0;
-    unsigned rank = bitCount(bits & (bit - 1));
-    for (int w = 0; w < c / 64; ++w) rank += bitCount(at[w]);
-    return static_cast<std::uint32_t>(at[stride_ - 1] >> 32) + rank;
+    std::uint32_t rank = bitCount(bits & (bit - 1));
+    for (int w = 0; w < c / 32; ++w) rank += bitCount(at[w]);
+    return at[stride_ - 2] + rank;
 }
 
 Fund WordIndex::find(std::string_view line, int minLength) const {
-    if (line.size() > kMaxKeyLength) return PlainScan(words_).find(line, minLength);
+    if (line.size() > kMaxIndexedLength) return PlainScan(words_).find(line, minLength);
 
-    std::uint32_t best = kNoWord;
-    int bestStart = 0;
-    if (minLength <= 0 && emptyWord_ != kNoWord) {
-        best = emptyWord_;  // the empty word occurs at the start of any line
-        bestStart = 1;
-    }
+    // The empty word occurs at the start of any line.
+    std::uint32_t best = minLength <= 0 ? emptyWord_ : 0;
+    int bestStart = best != 0 ? 1 : 0;
     const int length = static_cast<int>(line.size());
     for (int start = 0; start < length && length - start >= minLength; ++start) {
-        std::uint32_t node = 0;
-        for (int p = start; p < length; ++p) {
-            node = child(node, static_cast<unsigned char>(line[p]));
-            if (node == 0) break;
-            if (p - start + 1 < minLength) continue;
-            const std::uint32_t word = wordAt(node);
-            // Strictly lower only: the same word further right is not its
+        std::uint32_t node = rootChild_[static_cast<unsigned char>(line[start])];
+        for (int p = start + 1; node != 0; ++p) {
+            // Strictly greater only: the same word further right is not its
             // leftmost occurrence.
-            if (word < best) {
-                best = word;
+            if (p - start >= minLength && wordValue(node) > best) {
+                best = wordValue(node);
                 bestStart = start + 1;
             }
+            if (p == length) break;
+            node = child(node, static_cast<unsigned char>(line[p]));
         }
     }
-    return best == kNoWord ? Fund{} : Fund{best, bestStart};
+    return best == 0 ? Fund{} : Fund{kNoWord - best, bestStart};
 }
 
 }  // namespace kavrel

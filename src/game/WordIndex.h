@@ -14,8 +14,8 @@
 // Layout: the nodes of each depth lie together, those of one parent next to
 // each other in byte order. A node is a bitmap of the bytes that lead on
 // (bytes are first numbered densely over the bytes the words use) and the
-// number of its first child; the child of byte b is that number plus the count
-// of set bits below b's.
+// number of its first child; the child of a byte is that number plus the
+// count of set bits below the byte's bit.
 
 #include <array>
 #include <cstddef>
@@ -28,38 +28,43 @@
 
 namespace kavrel {
 
-struct WordKey;
+struct WordOrder;
 
 class WordIndex final : public WordFinder {
   public:
     // `words` must outlive the index: a line longer than a board line, which
-    // words of any length could fit, is answered by scanning them.
+    // words of any length could fit, is answered by scanning them. Throws
+    // std::bad_alloc, or std::length_error past 4 billion words or nodes.
     explicit WordIndex(const Wortschatz& words);
 
     Fund find(std::string_view line, int minLength) const override;
 
     // For the benchmarks.
     std::size_t nodeCount() const { return nodes_.size() / stride_; }
-    std::size_t byteSize() const { return nodes_.size() * sizeof(std::uint64_t); }
+    std::size_t byteSize() const { return nodes_.size() * sizeof(std::uint32_t); }
 
   private:
-    static constexpr std::uint32_t kNoWord = UINT32_MAX;
-
-    void layOut(const std::vector<WordKey>& sortedKeys);
+    void numberBytes(const std::array<bool, 256>& used);
+    void layOut(const WordOrder& order);
     void addChild(std::uint32_t parent, unsigned char b, std::uint32_t child);
     // The child of `node` along byte b; 0 (the root, nobody's child) when none.
     std::uint32_t child(std::uint32_t node, unsigned char b) const;
-    std::uint32_t wordAt(std::uint32_t node) const {
-        return static_cast<std::uint32_t>(nodes_[node * stride_ + stride_ - 1]);
+    // kNoWord - lowest position of the word that ends at `node`; 0: none. So
+    // the earlier word has the greater value and "no word" needs no test.
+    std::uint32_t wordValue(std::uint32_t node) const {
+        return nodes_[node * stride_ + stride_ - 1];
     }
 
+    static constexpr std::uint32_t kNoWord = UINT32_MAX;
+
     const Wortschatz& words_;
-    std::array<std::int16_t, 256> code_{};  // dense number of a byte; -1: no word has it
-    // Per node, stride_ 64-bit words: the child bitmap (one or more words,
-    // as the number of distinct bytes needs), then first child << 32 | word.
-    std::size_t stride_ = 2;
-    std::vector<std::uint64_t> nodes_;
-    std::uint32_t emptyWord_ = kNoWord;  // lowest position of the empty word
+    std::array<std::int16_t, 256> code_{};        // dense number of a byte; -1: no word has it
+    std::array<std::uint32_t, 256> rootChild_{};  // the first step, looked up directly
+    // Per node, stride_ 32-bit words: the child bitmap (one word per 32
+    // distinct bytes), the first child, then the word value.
+    std::size_t stride_ = 3;
+    std::vector<std::uint32_t> nodes_;
+    std::uint32_t emptyWord_ = 0;  // word value of the empty word
 };
 
 }  // namespace kavrel

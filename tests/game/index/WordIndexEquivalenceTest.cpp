@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,6 +153,37 @@ TEST(WordIndexEquivalence, RandomBoardLinesWithDrawOdds) {
     }
     expectNoMismatch(c);
     EXPECT_GT(c.found, c.lines / 10) << "the lines should often hold a word";
+}
+
+// The tree is built by merging the ascending runs of the file, so the same
+// words in orders with one run, a few (grouped by length, as the shipped files
+// are) and many must all give the plain scan's answers for that order.
+TEST(WordIndexEquivalence, AnyOrderOfTheFile) {
+    LineMaker make(31);
+    const Wortschatz made = oddVocabulary(make);
+    std::vector<std::string> asMade;
+    for (std::size_t i = 0; i < made.size(); ++i) asMade.emplace_back(made[i]);
+    auto sorted = asMade;
+    std::sort(sorted.begin(), sorted.end());
+    auto byLength = sorted;
+    std::stable_sort(byLength.begin(), byLength.end(),
+                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    auto descending = sorted;
+    std::reverse(descending.begin(), descending.end());
+
+    for (const auto* order : {&sorted, &byLength, &descending}) {
+        Wortschatz words;
+        for (const auto& w : *order) words.add(w);
+        const PlainScan plain(words);
+        const WordIndex index(words);
+        Comparison c;
+        for (int i = 0; i < 30'000; ++i) {
+            const std::string line = lineWithWord(make, words, 30);
+            c.check(plain, index, line, 3);
+            c.check(plain, index, line, 4);
+        }
+        expectNoMismatch(c);
+    }
 }
 
 TEST(WordIndexEquivalence, AwkwardLines) {
