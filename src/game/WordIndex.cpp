@@ -1,6 +1,7 @@
 #include "game/WordIndex.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "game/WordIndexOrder.h"
@@ -48,7 +49,7 @@ void WordIndex::layOut(const WordOrder& order) {
     std::size_t total = 0;
     for (std::size_t d = 0; d <= kMaxIndexedLength; ++d) {
         nextId[d] = total;
-        total += order.prefixes[d];
+        total += order.nodesPerDepth[d];
     }
     if (total >= kNoWord) throw std::length_error("vocabulary too large to index");
     nodes_.assign(total * stride_, 0);
@@ -57,11 +58,12 @@ void WordIndex::layOut(const WordOrder& order) {
     for (std::size_t i = 0; i < order.positions.size(); ++i) {
         const std::uint32_t position = order.positions[i];
         const std::string_view word = words_[position];
-        for (std::size_t d = order.shared[i] + 1u; d <= word.size(); ++d) {
+        const std::size_t depth = order.depth[i];
+        for (std::size_t d = order.shared[i] + 1u; d <= depth; ++d) {
             path[d] = static_cast<std::uint32_t>(nextId[d]++);
             addChild(path[d - 1], static_cast<unsigned char>(word[d - 1]), path[d]);
         }
-        std::uint32_t& value = nodes_[path[word.size()] * stride_ + stride_ - 1];
+        std::uint32_t& value = nodes_[path[depth] * stride_ + stride_ - 1];
         value = std::max(value, kNoWord - position);
     }
 }
@@ -80,35 +82,51 @@ std::uint32_t WordIndex::child(std::uint32_t node, unsigned char b) const {
     const int c = code_[b];
     if (c < 0) return 0;
     const std::uint32_t* at = &nodes_[node * stride_];
-    const std::uint32_t bit = std::uint32_t{1} << (c % 32);
     const std::uint32_t bits = at[c / 32];
-    if ((bits & bit) == 0) return 0;
-    std::uint32_t rank = bitCount(bits & (bit - 1));
-    for (int w = 0; w < c / 32; ++w) rank += bitCount(at[w]);
+    if (((bits >> (c % 32)) & 1) == 0) return 0;
+    std::uint32_t rank = bitCount(bits & ((std::uint32_t{1} << (c % 32)) - 1));
+    if (c >= 32) rank += childrenBefore(at, c / 32);
     return at[stride_ - 2] + rank;
+}
+
+// Only for vocabularies with more than 32 distinct bytes, kept out of the way
+// of the common case.
+std::uint32_t WordIndex::childrenBefore(const std::uint32_t* bitmap, int words) {
+    std::uint32_t count = 0;
+    for (int w = 0; w < words; ++w) count += bitCount(bitmap[w]);
+    return count;
 }
 
 Fund WordIndex::find(std::string_view line, int minLength) const {
     if (line.size() > kMaxIndexedLength) return PlainScan(words_).find(line, minLength);
 
     // The empty word occurs at the start of any line.
-    std::uint32_t best = minLength <= 0 ? emptyWord_ : 0;
-    int bestStart = best != 0 ? 1 : 0;
+    Match best{minLength <= 0 ? emptyWord_ : 0u, minLength <= 0 && emptyWord_ != 0 ? 1 : 0};
     const int length = static_cast<int>(line.size());
     for (int start = 0; start < length && length - start >= minLength; ++start) {
         std::uint32_t node = rootChild_[static_cast<unsigned char>(line[start])];
         for (int p = start + 1; node != 0; ++p) {
             // Strictly greater only: the same word further right is not its
             // leftmost occurrence.
-            if (p - start >= minLength && wordValue(node) > best) {
-                best = wordValue(node);
-                bestStart = start + 1;
+            if (wordValue(node) > best.value) {
+                const std::optional<int> word = wordLength(node, line, start, p - start);
+                if (word && *word >= minLength) best = Match{wordValue(node), start + 1};
             }
             if (p == length) break;
             node = child(node, static_cast<unsigned char>(line[p]));
         }
     }
-    return best == 0 ? Fund{} : Fund{kNoWord - best, bestStart};
+    return best.value == 0 ? Fund{} : Fund{kNoWord - best.value, best.start};
+}
+
+std::optional<int> WordIndex::wordLength(std::uint32_t node, std::string_view line, int start,
+                                         int depth) const {
+    if (firstChild(node) != 0) return depth;  // the word ends at the node
+    // A leaf: its one word may go on beyond it, in a tail that only this
+    // word has.
+    const std::string_view word = words_[kNoWord - wordValue(node)];
+    if (!line.substr(static_cast<std::size_t>(start)).starts_with(word)) return std::nullopt;
+    return static_cast<int>(word.size());
 }
 
 }  // namespace kavrel

@@ -4,12 +4,13 @@
 //
 // Every word of 1 to 13 bytes is a path from the root; the node at its end
 // keeps the lowest vocabulary position of that word, so duplicates and the
-// file order are kept. A search walks the tree from each start of the line,
-// where the depth of a node is the length of the word it spells; the lowest
-// position seen among words of at least minLength characters is the word
-// PlainScan would find, and the first start where it is seen is its leftmost
-// occurrence. A line costs at most 13 * 14 / 2 steps whatever the size of the
-// vocabulary.
+// file order are kept. A path stops early where no other word shares it: the
+// leaf there keeps the word, whose rest (its tail) is compared byte by byte,
+// which saves most nodes of a large vocabulary. A search walks the tree from each start of the
+// line, where the depth of a node is the length of the word it spells; the lowest position seen
+// among words of at least minLength characters is the word PlainScan would find, and the first
+// start where it is seen is its leftmost occurrence. A line costs at most 13 * 14 / 2 steps
+// whatever the size of the vocabulary.
 //
 // Layout: the nodes of each depth lie together, those of one parent next to
 // each other in byte order. A node is a bitmap of the bytes that lead on
@@ -20,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,11 +51,24 @@ class WordIndex final : public WordFinder {
     void addChild(std::uint32_t parent, unsigned char b, std::uint32_t child);
     // The child of `node` along byte b; 0 (the root, nobody's child) when none.
     std::uint32_t child(std::uint32_t node, unsigned char b) const;
+    static std::uint32_t childrenBefore(const std::uint32_t* bitmap, int words);
     // kNoWord - lowest position of the word that ends at `node`; 0: none. So
     // the earlier word has the greater value and "no word" needs no test.
     std::uint32_t wordValue(std::uint32_t node) const {
         return nodes_[node * stride_ + stride_ - 1];
     }
+    std::uint32_t firstChild(std::uint32_t node) const {
+        return nodes_[node * stride_ + stride_ - 2];
+    }
+    // Length of the word of `node`, reached from `start` at `depth`, when the
+    // line holds all of it there.
+    std::optional<int> wordLength(std::uint32_t node, std::string_view line, int start,
+                                  int depth) const;
+
+    struct Match {
+        std::uint32_t value = 0;  // word value, as in the nodes
+        int start = 0;            // 1-based; 0: none
+    };
 
     static constexpr std::uint32_t kNoWord = UINT32_MAX;
 

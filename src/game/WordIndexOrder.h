@@ -24,9 +24,12 @@ struct WordOrder {
     // shared[i]: bytes that word i of that order has in common with word i - 1
     // (0 for the first).
     std::vector<std::uint8_t> shared;
-    // Number of distinct prefixes of each length 0..13, the nodes per depth
-    // of the tree.
-    std::array<std::size_t, kMaxIndexedLength + 1> prefixes{};
+    // depth[i]: how deep word i goes into the tree. Its nodes end at the
+    // shortest prefix that no other word has (the rest of the word, its tail,
+    // is compared with the word's bytes) or at its full length.
+    std::vector<std::uint8_t> depth;
+    // Nodes of the tree per depth 0..13.
+    std::array<std::size_t, kMaxIndexedLength + 1> nodesPerDepth{};
     std::array<bool, 256> usedBytes{};
     // Position of the first empty word, which no line of the tree holds.
     std::optional<std::uint32_t> firstEmpty;

@@ -84,10 +84,15 @@ TEST(WordIndex, AnswersLikeThePlainScan) {
     }
 }
 
-TEST(WordIndex, SharesPrefixesInTheTree) {
-    // HAUS, HAUSE, HAUSTIER: root, H, A, U, S, E, T, I, E, R.
-    const Wortschatz words = vocabulary({"HAUS", "HAUSE", "HAUSTIER", "HAUS"});
-    EXPECT_EQ(WordIndex(words).nodeCount(), 10u);
+TEST(WordIndex, SharesPrefixesAndKeepsNoNodesForTails) {
+    // Root, H, A, U, S, then E and T: "IER" belongs to HAUSTIER alone and is
+    // read from the word itself.
+    const Wortschatz words = vocabulary({"HAUSTIER", "HAUSE", "HAUS", "HAUS"});
+    const WordIndex index(words);
+    EXPECT_EQ(index.nodeCount(), 7u);
+    EXPECT_EQ(index.find("  HAUSTIER   ", 3).index, 0u);
+    EXPECT_EQ(index.find("  HAUSTIEF   ", 3).index, 2u);
+    EXPECT_EQ(index.find("      HAUSTIE", 3).index, 2u);  // the tail runs off the line
 }
 
 }  // namespace
