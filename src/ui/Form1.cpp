@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include <QTimer>
 
 #include "platform/Dialogs.h"
+#include "ui/Accessibility.h"
 #include "ui/AccessibleNames.h"
+#include "ui/Announcer.h"
 #include "ui/BoardCell.h"
 #include "ui/Form1Layout.h"
 #include "ui/Form1Texts.h"
@@ -77,11 +80,16 @@ Form1::Form1(Form1Services services, QWidget* parent)
     timer1_->setSingleShot(true);  // one tick per pause after a find
     connect(timer1_, &QTimer::timeout, this, [this] { game_->timerTick(); });
 
+    announcer_ = new Announcer(client);
     connectMenu();
     setFixedSize(sizeHint());
+    installAccessibility();
+    qApp->installEventFilter(this);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    qApp->removeEventFilter(this);
+}
 
 void Form1::buildBoard(QWidget* client) {
     for (int r = 1; r <= kBoardSize; ++r) {
@@ -94,7 +102,7 @@ void Form1::buildBoard(QWidget* client) {
             cells_[index(r, c)] = cell;
             showTile(r, c, TileKind::Empty, 0);
             connect(cell, &BoardCell::clicked, this,
-                    [this](int row, int column) { game_->drop(row, column); });
+                    [this](int row, int column) { dropAt(row, column); });
         }
     }
 }

@@ -8,17 +8,20 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/Board.h"
 #include "game/Form1State.h"
 #include "game/Game.h"
 #include "game/WindowOps.h"
+#include "ui/BoardCursor.h"
 #include "ui/Form1Menu.h"
 #include "ui/Form1Services.h"
 #include "ui/dialogs/Seams.h"
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +31,7 @@ class QTimer;
 
 namespace kavrel::ui {
 
+class Announcer;
 class BoardCell;
 
 class Form1 : public QMainWindow, public WindowOps {
@@ -63,6 +67,9 @@ class Form1 : public QMainWindow, public WindowOps {
     QLineEdit* Text1() const { return text1_; }
     QLineEdit* Text2() const { return text2_; }
     QTextEdit* Text3() const { return text3_; }
+    Announcer* announcer() const { return announcer_; }
+    // The keyboard's board cursor; nothing until an arrow key was used.
+    std::optional<CellPosition> boardCursor() const { return boardCursor_; }
 
     // WindowOps: how the game logic reaches this window.
     void showTile(int r, int c, TileKind kind, int picture) override;
@@ -84,6 +91,8 @@ class Form1 : public QMainWindow, public WindowOps {
   protected:
     // Every closing of the main window says goodbye and ends the program.
     void closeEvent(QCloseEvent* event) override;
+    // Keyboard play, wherever the focus is inside this window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     static constexpr std::size_t index(int r, int c) { return std::size_t((r - 1) * 13 + c - 1); }
@@ -98,6 +107,17 @@ class Form1 : public QMainWindow, public WindowOps {
     bool loadVocabulary();
     // Puts the English captions and check marks on the window.
     void EnglischSetzen();
+
+    // A click on cell (r, c), by mouse, keyboard or assistive technology.
+    void dropAt(int r, int c);
+    void announceFinds();
+
+    // Keyboard play: 1..9 press a button, a letter the first button with that
+    // sign, the arrows move the board cursor, Space and Enter drop there.
+    bool handleKey(const QKeyEvent& key);
+    void pressLetterButton(int k);
+    void pressButtonWith(const QString& sign);
+    void moveBoardCursor(int dr, int dc);
 
     // Menu handlers.
     void UM_Neues_Click();
@@ -132,6 +152,11 @@ class Form1 : public QMainWindow, public WindowOps {
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
     QTimer* timer1_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    std::optional<CellPosition> boardCursor_;
+    // The counters when the running drop began, to tell what it found.
+    long worteBeforeDrop_ = 0;
+    long punkteBeforeDrop_ = 0;
 
     // What the game last put into Text1..Text3, byte for byte.
     std::array<std::string, 3> texts_;

@@ -3,6 +3,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/DocumentOpener.h"
+#include "ui/Announcer.h"
 #include "ui/Form1.h"
 #include "ui/Form1Files.h"
 #include "ui/Form1Texts.h"
@@ -55,7 +56,9 @@ void Form1::UM_About_Click() {
 
 // The end of a game after the letter buttons were closed: the game-over
 // dialog, or the name entry and the new Top 10.
-void Form1::recordResult(long, long) {
+void Form1::recordResult(long punkte, long worte) {
+    announceFinds();  // the drop that ended the game may have found a word too
+    announcer_->announce(gameOverNews(sprache(), worte, punkte));
     dialogs::runEndOfGame(this, game_->mutableState(), *services_.dialogs, services_.showModal);
 }
 

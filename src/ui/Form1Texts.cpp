@@ -87,4 +87,27 @@ MessageText languageChosenMessage(Sprache chosen) {
             QStringLiteral("Spracheinstellung")};
 }
 
+QString foundNews(Sprache running, const QStringList& words, long points) {
+    const bool one = words.size() == 1;
+    if (running == Sprache::English) {
+        return (one ? QStringLiteral("Word found: ") : QStringLiteral("Words found: ")) +
+               words.join(QStringLiteral(", ")) + QStringLiteral(", %1 points").arg(points);
+    }
+    return (one ? QStringLiteral("Wort gefunden: ") : QStringLiteral("Worte gefunden: ")) +
+           words.join(QStringLiteral(", ")) + QStringLiteral(", %1 Punkte").arg(points);
+}
+
+QString gameOverNews(Sprache running, long words, long points) {
+    if (running == Sprache::English) {
+        return QStringLiteral("Game over! %1 %2, %3 points")
+            .arg(words)
+            .arg(words == 1 ? QStringLiteral("word") : QStringLiteral("words"))
+            .arg(points);
+    }
+    return QStringLiteral("Spielende! %1 %2, %3 Punkte")
+        .arg(words)
+        .arg(words == 1 ? QStringLiteral("Wort") : QStringLiteral("Worte"))
+        .arg(points);
+}
+
 }  // namespace kavrel::ui

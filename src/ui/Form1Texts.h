@@ -3,6 +3,7 @@
 // languages. Every window picks one of two fixed sets by the running language.
 
 #include <QString>
+#include <QStringList>
 
 #include "game/Sprache.h"
 
@@ -57,5 +58,10 @@ MessageText goodbyeMessage(Sprache running);
 MessageText vocabularyFatalMessage(Sprache running);
 // UM_Deutsch / UM_English: in the language that was chosen, not the running one.
 MessageText languageChosenMessage(Sprache chosen);
+
+// What a screen reader announces: "Wort gefunden: HAUS, 16 Punkte" /
+// "Word found: HAUS, 16 points"; and the end of a game with its result.
+QString foundNews(Sprache running, const QStringList& words, long points);
+QString gameOverNews(Sprache running, long words, long points);
 
 }  // namespace kavrel::ui

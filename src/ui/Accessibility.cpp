@@ -1,0 +1,44 @@
+#include "ui/Accessibility.h"
+
+#include <QAccessibleWidget>
+
+#include "ui/Announcer.h"
+#include "ui/BoardCell.h"
+
+namespace kavrel::ui {
+
+namespace {
+
+class CellAccessible final : public QAccessibleWidget {
+  public:
+    explicit CellAccessible(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return;
+        auto* cell = static_cast<BoardCell*>(widget());
+        emit cell->clicked(cell->row(), cell->column());
+    }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("kavrel::ui::BoardCell")) {
+        return new CellAccessible(static_cast<BoardCell*>(object));
+    }
+    if (className == QLatin1String("kavrel::ui::Announcer")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace kavrel::ui

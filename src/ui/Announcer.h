@@ -1,0 +1,20 @@
+#pragma once
+// Tells a screen reader what just happened on the board (a word found, the
+// end of the game) without moving the focus: a notification whose name is
+// the news, shown anew for each piece of news.
+
+#include <QWidget>
+
+namespace kavrel::ui {
+
+class Announcer : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Announcer(QWidget* parent);
+
+    void announce(const QString& news);
+    // The last news, "" before the first.
+    QString lastNews() const { return accessibleName(); }
+};
+
+}  // namespace kavrel::ui

@@ -1,0 +1,115 @@
+// Playing Form1 without a mouse, and what a screen reader hears of a drop.
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "platform/Cp1252.h"
+#include "ui/Announcer.h"
+#include "ui/BoardCell.h"
+#include "ui/Form1.h"
+#include "ui/Form1Texts.h"
+
+namespace kavrel::ui {
+
+void Form1::dropAt(int r, int c) {
+    worteBeforeDrop_ = game_->state().Worte;
+    punkteBeforeDrop_ = game_->state().Punkte;
+    game_->drop(r, c);
+    announceFinds();
+}
+
+void Form1::announceFinds() {
+    const Form1State& s = game_->state();
+    if (s.Worte <= worteBeforeDrop_) return;
+    QStringList words;
+    for (const std::string* word : {&s.ReihenWort, &s.SpaltenWort}) {
+        if (!word->empty()) words << decodeCp1252(*word);
+    }
+    announcer_->announce(foundNews(sprache(), words, s.Punkte - punkteBeforeDrop_));
+    worteBeforeDrop_ = s.Worte;  // told once, even when the game ends in the same drop
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Keys in dialogs, menus and the menu bar's own navigation are theirs.
+    if (widget == nullptr || widget->window() != this || qobject_cast<QMenuBar*>(widget)) {
+        return false;
+    }
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+    return handleKey(*static_cast<QKeyEvent*>(event));
+}
+
+bool Form1::handleKey(const QKeyEvent& key) {
+    // Alt with a letter stays the menus' access key, Ctrl the shortcuts'.
+    const Qt::KeyboardModifiers others =
+        key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (others != Qt::NoModifier) return false;
+    switch (key.key()) {
+        case Qt::Key_Left:
+            moveBoardCursor(0, -1);
+            return true;
+        case Qt::Key_Right:
+            moveBoardCursor(0, 1);
+            return true;
+        case Qt::Key_Up:
+            moveBoardCursor(-1, 0);
+            return true;
+        case Qt::Key_Down:
+            moveBoardCursor(1, 0);
+            return true;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Until the board cursor is in use, these keys press what has the focus.
+            if (!boardCursor_) return false;
+            dropAt(boardCursor_->r, boardCursor_->c);
+            return true;
+        default:
+            break;
+    }
+    if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9) {
+        pressLetterButton(key.key() - Qt::Key_0);
+        return true;
+    }
+    QString sign = key.text().toUpper();
+    if (sign == QLatin1String("+")) sign = QStringLiteral("*");
+    const bool letter = sign.size() == 1 && ((sign[0] >= u'A' && sign[0] <= u'Z') ||
+                                             QStringLiteral("ÄÖÜ*").contains(sign[0]));
+    if (!letter) return false;
+    pressButtonWith(sign);
+    return true;
+}
+
+void Form1::pressLetterButton(int k) {
+    QPushButton* button = Command(k);
+    if (button->isVisible() && button->isEnabled()) button->click();
+}
+
+void Form1::pressButtonWith(const QString& sign) {
+    for (int k = 1; k <= kButtonCount; ++k) {
+        QPushButton* button = Command(k);
+        if (button->isVisible() && button->isEnabled() && button->text() == sign) {
+            button->click();
+            return;
+        }
+    }
+}
+
+void Form1::moveBoardCursor(int dr, int dc) {
+    if (boardCursor_) {
+        cell(boardCursor_->r, boardCursor_->c)->setCursorFrame(false);
+        boardCursor_ = nextCell(*boardCursor_, dr, dc);
+    } else {
+        boardCursor_ = CellPosition{};  // appears at the centre
+    }
+    BoardCell* target = cell(boardCursor_->r, boardCursor_->c);
+    target->setCursorFrame(true);
+    // The screen reader follows the board cursor like a focus.
+    QAccessibleEvent moved(target, QAccessible::Focus);
+    QAccessible::updateAccessibility(&moved);
+}
+
+}  // namespace kavrel::ui
