@@ -53,6 +53,8 @@ Form1::Form1(Form1Services services, QWidget* parent)
     : QMainWindow(parent),
       services_(std::move(services)),
       game_(std::make_unique<Game>(*this, *services_.random)) {
+    // Before any control exists: assistive technology may ask at once.
+    installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowIcon(programIcon());
@@ -83,7 +85,6 @@ Form1::Form1(Form1Services services, QWidget* parent)
     announcer_ = new Announcer(client);
     connectMenu();
     setFixedSize(sizeHint());
-    installAccessibility();
     qApp->installEventFilter(this);
 }
 

@@ -54,6 +54,7 @@ QString accessibleName(QObject* object) {
 class Form1KeyboardTest : public QObject {
     Q_OBJECT
   private slots:
+    void cellsAreButtonsWhileAScreenReaderListens();  // first: before any Form1 exists
     void cursorMovesAlongTheLattice_data();
     void cursorMovesAlongTheLattice();
     void cursorAppearsOnlyWithAnArrowKey();
@@ -65,6 +66,21 @@ class Form1KeyboardTest : public QObject {
     void cellsArePressableByAssistiveTechnology();
     void wholeGameByKeyboard();
 };
+
+// With a screen reader listening, every name given while the window is built
+// asks for an accessible interface at once, and the first answer is kept.
+void Form1KeyboardTest::cellsAreButtonsWhileAScreenReaderListens() {
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->object() != nullptr) (void)event->accessibleInterface();
+    });
+    Form1Fixture f;
+    f.germanFiles();
+    Form1& w = f.start();
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.cell(1, 1))->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.announcer())->role(),
+             QAccessible::Notification);
+}
 
 void Form1KeyboardTest::cursorMovesAlongTheLattice_data() {
     QTest::addColumn<CellPosition>("from");
