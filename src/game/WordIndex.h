@@ -5,12 +5,14 @@
 // Every word of 1 to 13 bytes is a path from the root; the node at its end
 // keeps the lowest vocabulary position of that word, so duplicates and the
 // file order are kept. A path stops early where no other word shares it: the
-// leaf there keeps the word, whose rest (its tail) is compared byte by byte,
-// which saves most nodes of a large vocabulary. A search walks the tree from each start of the
-// line, where the depth of a node is the length of the word it spells; the lowest position seen
-// among words of at least minLength characters is the word PlainScan would find, and the first
-// start where it is seen is its leftmost occurrence. A line costs at most 13 * 14 / 2 steps
-// whatever the size of the vocabulary.
+// leaf there keeps the word, whose rest (its tail) is compared with the line
+// byte by byte, which saves most nodes of a large vocabulary.
+//
+// A search walks the tree from each start of the line; the depth reached is
+// the length of the word spelled so far. The lowest position seen among
+// words of at least minLength characters is the word PlainScan would find,
+// and the first start where it is seen is its leftmost occurrence. A line
+// costs at most 13 * 14 / 2 steps whatever the size of the vocabulary.
 //
 // Layout: the nodes of each depth lie together, those of one parent next to
 // each other in byte order. A node is a bitmap of the bytes that lead on
