@@ -25,6 +25,7 @@ bool faulty(faults::FileFault step) {
 // directory makes the replacement durable. Best effort: the file itself is
 // already complete, so a directory that cannot be flushed is no failure.
 void syncDirectoryOf(const QString& path) {
+    if (faulty(faults::FileFault::DirectorySync)) return;
 #ifdef Q_OS_UNIX
     const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -33,6 +34,16 @@ void syncDirectoryOf(const QString& path) {
     ::close(fd);
 #else
     Q_UNUSED(path);
+#endif
+}
+
+// The written bytes out of Qt's buffer and onto the disk.
+bool syncToDisk(QSaveFile& file) {
+    if (!file.flush()) return false;
+#ifdef Q_OS_UNIX
+    return ::fdatasync(file.handle()) == 0;
+#else
+    return true;
 #endif
 }
 
@@ -64,6 +75,13 @@ bool writeFileAtomically(const QString& path, std::string_view bytes) {
     if (faulty(faults::FileFault::Open) || !file.open(QIODevice::WriteOnly)) return false;
     const qint64 size = qint64(bytes.size());
     if (faulty(faults::FileFault::Write) || file.write(bytes.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    // QSaveFile::commit() flushes to disk too but ignores a failure there, and
+    // would then put a file that may not be on the disk in place of one that
+    // is: a power cut could lose both. So flush first and give up on failure.
+    if (faulty(faults::FileFault::Sync) || !syncToDisk(file)) {
         file.cancelWriting();
         return false;
     }

@@ -44,7 +44,11 @@ enum class FileFault {
     Read,    // readWholeFile
     Open,    // writeFileAtomically: the temporary file cannot be created
     Write,   // writeFileAtomically: writing the bytes fails
+    Sync,    // writeFileAtomically: the bytes cannot be flushed to the disk
     Commit,  // writeFileAtomically: the temporary file cannot take the name
+    // writeFileAtomically: the directory cannot be flushed after the file
+    // took its name. The new file is complete by then, so this is no failure.
+    DirectorySync,
 };
 void injectFileFault(FileFault fault);
 
