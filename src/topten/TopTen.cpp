@@ -35,8 +35,12 @@ QString topTenFileName() {
 }
 
 TopTenTable readTopTen(const QString& path, CountFrom countFrom) {
+    return readTopTenToUpdate(path, countFrom).table;
+}
+
+TopTenRead readTopTenToUpdate(const QString& path, CountFrom countFrom) {
     const FileBytes file = readWholeFile(path);
-    if (!file.ok()) return {};
+    if (!file.ok()) return {{}, file.error == FileError::Missing};
     TextReader reader(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
     const int count =
         entriesToRead(countFrom == CountFrom::FirstField ? reader.readField() : reader.readLine());
@@ -48,7 +52,7 @@ TopTenTable readTopTen(const QString& path, CountFrom countFrom) {
         if (!name || !words || !score) break;
         table.push_back({decodeCp1252(*name), decodeCp1252(*words), decodeCp1252(*score)});
     }
-    return table;
+    return {std::move(table), true};
 }
 
 bool qualifiesForTopTen(const TopTenTable& table, long punkte) {

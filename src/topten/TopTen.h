@@ -34,6 +34,17 @@ enum class CountFrom { FirstField, FirstLine };
 // off by the end of the file is dropped with everything after it.
 TopTenTable readTopTen(const QString& path, CountFrom countFrom = CountFrom::FirstField);
 
+// readTopTen for the end of a game, which rewrites the file from what it
+// read: `readable` is false when a file stands at `path` that could not be
+// read (a read error, no right to read it, a directory), and then the table
+// it holds must not be replaced by one that never saw it. No file at all is
+// readable: it counts as a table of no entries.
+struct TopTenRead {
+    TopTenTable table;
+    bool readable = true;
+};
+TopTenRead readTopTenToUpdate(const QString& path, CountFrom countFrom = CountFrom::FirstField);
+
 // True when a game with `punkte` points enters `table`: it has fewer than 10
 // entries, or `punkte` is at least the score of its last entry.
 bool qualifiesForTopTen(const TopTenTable& table, long punkte);

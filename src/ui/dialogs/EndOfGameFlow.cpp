@@ -34,7 +34,8 @@ QString askName(QWidget* main, Sprache sprache, Dialogs& dialogs, const ShowModa
 
 void runEndOfGame(QWidget* main, Form1State& state, Dialogs& dialogs, const ShowModal& showModal) {
     const QString file = topTenFileName();
-    const TopTenTable table = readTopTen(file, CountFrom::FirstField);
+    const TopTenRead read = readTopTenToUpdate(file, CountFrom::FirstField);
+    const TopTenTable& table = read.table;
     if (!qualifiesForTopTen(table, state.Punkte)) {
         Form3 form3(main, state.sprache);
         showModal(form3);
@@ -45,7 +46,9 @@ void runEndOfGame(QWidget* main, Form1State& state, Dialogs& dialogs, const Show
     state.Spielername = encodeCp1252(name).value_or(std::string("Kavrel"));
     const TopTenTable entered =
         withNewEntry(table, makeTopTenEntry(name, state.Worte, state.Punkte));
-    if (!writeTopTen(file, entered)) reportWriteFailure(main, state.sprache, dialogs);
+    // A table that could not be read is kept rather than replaced.
+    if (!read.readable || !writeTopTen(file, entered))
+        reportWriteFailure(main, state.sprache, dialogs);
 }
 
 }  // namespace kavrel::dialogs
