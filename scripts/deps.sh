@@ -33,6 +33,12 @@ kavrel_install_deps() {
     apt-get install -y -qq --no-install-recommends $missing
 }
 
+# Only for building the libFuzzer harnesses (fuzz/run.sh), never for ./run
+# or ./test: clang and its fuzzer runtime.
+kavrel_install_fuzz_deps() {
+    kavrel_install_deps clang libclang-rt-14-dev "$@"
+}
+
 kavrel_build() {
     local dir=$1; shift
     cmake -S "$KAVREL_ROOT" -B "$KAVREL_ROOT/$dir" -G Ninja "$@"
