@@ -5,14 +5,13 @@
 
 #include <QByteArray>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "WorkDir.h"
 #include "game/LetterDraw.h"
 #include "game/RandomSource.h"
 #include "platform/RecordingDocumentOpener.h"
@@ -50,23 +49,10 @@ class SignRandom final : public RandomSource {
     std::deque<char> queue_;
 };
 
-class Form1Fixture {
+// The working directory outlives the window: it is the base, so the window
+// goes first.
+class Form1Fixture : public kavrel::testing::WorkDir {
   public:
-    Form1Fixture() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~Form1Fixture() { QDir::setCurrent(previous_); }
-    Form1Fixture(const Form1Fixture&) = delete;
-    Form1Fixture& operator=(const Form1Fixture&) = delete;
-
-    static bool write(const QString& name, const QByteArray& bytes) {
-        QFile file(name);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-    // The file's bytes; a null array when it cannot be read.
-    static QByteArray read(const QString& name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // A German run with a small vocabulary: Kavrel.ini says "deutsch".
     void germanFiles(const QByteArray& vocabulary = "HAUS\r\nBAUM\r\n") {
         write(QStringLiteral("Kavrel.ini"), "deutsch\r\n");
@@ -102,6 +88,15 @@ class Form1Fixture {
         return *window;
     }
 
+    // Started, shown and active, so that its shortcuts and keys reach it.
+    Form1& startShown() {
+        start();
+        window->showCentred();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
+        return *window;
+    }
+
     ScriptedDialogs dialogs;
     SignRandom random;
     RecordingSound sound;
@@ -112,10 +107,6 @@ class Form1Fixture {
     int translationLoads = 0;
     bool loaded = false;
     std::unique_ptr<Form1> window;
-
-  private:
-    QString previous_;
-    QTemporaryDir dir_;
 };
 
 }  // namespace kavrel::ui::testing

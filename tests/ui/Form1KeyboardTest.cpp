@@ -22,14 +22,6 @@ Q_DECLARE_METATYPE(kavrel::ui::CellPosition)
 
 namespace {
 
-Form1& shownWindow(Form1Fixture& f) {
-    Form1& w = f.start();
-    w.showCentred();
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) qWarning("main window not active");
-    return w;
-}
-
 // Moves the board cursor to (r, c) with the arrow keys, down column 7 first.
 void cursorTo(Form1& w, int r, int c) {
     if (!w.boardCursor()) QTest::keyClick(&w, Qt::Key_Up);  // appears at G7
@@ -115,7 +107,7 @@ void Form1KeyboardTest::cursorMovesAlongTheLattice() {
 void Form1KeyboardTest::cursorAppearsOnlyWithAnArrowKey() {
     Form1Fixture f;
     f.germanFiles();
-    Form1& w = shownWindow(f);
+    Form1& w = f.startShown();
     for (BoardCell* cell : w.findChildren<BoardCell*>()) QVERIFY(!cell->hasCursorFrame());
     QTest::keyClick(&w, Qt::Key_Space);  // nothing to drop on yet
     QVERIFY(!w.boardCursor());
@@ -133,7 +125,7 @@ void Form1KeyboardTest::digitsPressVisibleEnabledButtons() {
     Form1Fixture f;
     f.germanFiles();
     f.random.deal("ABCDEFGHI");
-    Form1& w = shownWindow(f);
+    Form1& w = f.startShown();
     w.menu().UM_Level1->trigger();  // only 2, 5 and 8 are offered
     QTest::keyClick(&w, Qt::Key_1);
     QCOMPARE(w.game().state().Verbraucht, 0);
@@ -149,7 +141,7 @@ void Form1KeyboardTest::lettersPressTheFirstButtonWithTheSign() {
     Form1Fixture f;
     f.germanFiles();
     f.random.deal("EAE*\xC4QQQQ");  // E A E * Ä Q Q Q Q
-    Form1& w = shownWindow(f);
+    Form1& w = f.startShown();
     QTest::keyClick(&w, Qt::Key_E);  // lower case: the first E, button 1
     QCOMPARE(w.game().state().Knopf, 1);
     w.Command(1)->setEnabled(false);
@@ -171,7 +163,7 @@ void Form1KeyboardTest::focusedControlsDoNotSwallowTheKeys() {
     Form1Fixture f;
     f.germanFiles();
     f.random.deal("HEEEEEEEE");
-    Form1& w = shownWindow(f);
+    Form1& w = f.startShown();
     QTest::keyClick(&w, Qt::Key_H);
     w.Option2()->setFocus();
     QTest::keyClick(w.Option2(), Qt::Key_Down);  // the board cursor appears, the option stays
@@ -194,7 +186,7 @@ void Form1KeyboardTest::namesFollowTheBoard() {
     Form1Fixture f;
     english ? f.englishFiles("TEA\r\n") : f.germanFiles("TEE\r\n");
     f.random.deal(english ? "TEA" : "TEE");
-    Form1& w = shownWindow(f);
+    Form1& w = f.startShown();
     QCOMPARE(accessibleName(w.cell(1, 1)),
              english ? QStringLiteral("A1 empty") : QStringLiteral("A1 leer"));
     QCOMPARE(accessibleName(w.Command(1)),
@@ -244,7 +236,7 @@ void Form1KeyboardTest::wholeGameByKeyboard() {
     f.germanFiles("HAUS\r\nBAUM\r\n");
     f.random.deal("HAUS*QQQQ");  // the deal
     f.random.deal("XXXXXE");     // one sign per redraw
-    Form1& w = shownWindow(f);
+    Form1& w = f.startShown();
 
     // HAUS in row M, by letter keys and the board cursor.
     const char* word = "HAUS";

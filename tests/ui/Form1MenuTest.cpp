@@ -26,15 +26,6 @@ QStringList captionsOf(const QMenu* menu) {
     return captions;
 }
 
-// A started window, shown and active, so that its shortcuts work.
-Form1& shownWindow(Form1Fixture& f) {
-    Form1& w = f.start();
-    w.showCentred();
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) qWarning("main window not active");
-    return w;
-}
-
 }  // namespace
 
 class Form1MenuTest : public QObject {
@@ -92,7 +83,7 @@ void Form1MenuTest::shortcutsReachTheirItems() {
     QFETCH(QString, effect);
     Form1Fixture f;
     f.germanFiles();
-    Form1& w = shownWindow(f);
+    Form1& w = f.startShown();
     const int seedsBefore = f.random.seeds;
     // Wherever the focus is inside the window.
     w.Command(5)->setFocus();

@@ -14,6 +14,7 @@
 using namespace kavrel;
 using namespace kavrel::dialogs;
 using namespace kavrel::dialogs::testing;
+using kavrel::testing::WorkDir;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh, empty working directory for one test: the flows read and write
-// their files by bare names, so each test runs inside its own folder.
+// A fresh, empty working directory for one test: the windows and flows read
+// and write their files by bare names, so each test runs inside its own
+// folder. The folder is left, and removed, when the WorkDir goes.
 
 #include <QByteArray>
 #include <QDir>
@@ -8,7 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace kavrel::dialogs::testing {
+namespace kavrel::testing {
 
 class WorkDir {
   public:
@@ -41,4 +42,4 @@ class WorkDir {
     QTemporaryDir dir_;
 };
 
-}  // namespace kavrel::dialogs::testing
+}  // namespace kavrel::testing
