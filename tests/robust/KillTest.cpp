@@ -124,15 +124,18 @@ class Child {
         return ::read(out_, &c, 1) == 1 && c == 'R';
     }
 
-    // The "+" the child wrote within `span`.
-    int countFor(std::chrono::milliseconds span) {
-        int count = 0;
-        const auto end = Clock::now() + span;
-        while (Clock::now() < end) {
+    // When each rewrite within `span` was reported, counted from now.
+    std::vector<Clock::duration> reportsWithin(std::chrono::milliseconds span) {
+        std::vector<Clock::duration> times;
+        const auto start = Clock::now();
+        while (Clock::now() < start + span) {
             pollfd p{out_, POLLIN, 0};
-            if (::poll(&p, 1, 10) > 0) count += drainOnce();
+            if (::poll(&p, 1, 10) <= 0) continue;
+            const int before = reported_;
+            drainOnce();
+            for (int i = before; i < reported_; ++i) times.push_back(Clock::now() - start);
         }
-        return count;
+        return times;
     }
 
     // SIGKILL, then everything the child wrote. True when SIGKILL ended it.
@@ -223,18 +226,25 @@ TEST_P(KillTest, FileIsAlwaysTheOldOrTheNewVersion) {
     writeAll(path_, seedText(GetParam()));
     std::size_t k = 0;
 
-    // How long one rewrite takes here, so the kills spread over a few of them.
+    // How long the first rewrite of a child and each further one take here,
+    // so the kills spread over the first few rewrites.
     std::chrono::microseconds window{0};
     {
         Child child(GetParam(), path_, k);
         ASSERT_TRUE(child.started() && child.waitReady());
-        const int done = child.countFor(std::chrono::milliseconds(300));
+        const auto times = child.reportsWithin(std::chrono::milliseconds(500));
+        if (times.size() >= 2) {
+            const auto first = times.front();
+            const auto each = (times.back() - times.front()) / long(times.size() - 1);
+            window = std::chrono::duration_cast<std::chrono::microseconds>(first + 2 * each);
+        } else {
+            window = std::chrono::milliseconds(500);  // a very slow machine
+        }
         ASSERT_TRUE(child.kill());
         ASSERT_FALSE(child.failed());
         const long v = completeVersion(readAll(path_), k, child.reported());
         ASSERT_GE(v, 0);
         k = std::size_t(v);
-        window = std::chrono::microseconds(3 * 300'000 / std::max(done, 1));
         removeStrays();
     }
 

@@ -1,0 +1,125 @@
+#include "StormModel.h"
+
+namespace kavrel::robust {
+
+StormModel::StormModel(const Wortschatz& words) : words_(words) {
+    auto index = std::make_shared<std::unordered_map<std::string_view, std::size_t>>();
+    for (std::size_t i = 0; i < words.size(); ++i) index->emplace(words[i], i);
+    firstIndex_ = std::move(index);
+}
+
+std::pair<std::size_t, int> StormModel::find(const std::string& text) const {
+    std::pair<std::size_t, int> best{0, 0};
+    for (std::size_t length = std::size_t(minLaenge_); length <= text.size(); ++length) {
+        for (std::size_t start = 0; start + length <= text.size(); ++start) {
+            const auto word = firstIndex_->find(std::string_view(text).substr(start, length));
+            if (word == firstIndex_->end()) continue;
+            if (best.second == 0 || word->second < best.first)
+                best = {word->second, int(start) + 1};
+        }
+    }
+    return best;
+}
+
+std::array<std::array<char, kBoardSize>, kBoardSize> StormModel::blankBoard() {
+    std::array<std::array<char, kBoardSize>, kBoardSize> board;
+    for (auto& row : board) row.fill(' ');
+    return board;
+}
+
+void StormModel::pick(const std::string& sign) {
+    hand_ = sign;
+    settingsEnabled_ = false;
+    ++verbraucht_;
+}
+
+std::string StormModel::line(int index, bool row) const {
+    std::string text;
+    for (int i = 1; i <= kBoardSize; ++i) text += row ? at(index, i) : at(i, index);
+    return text;
+}
+
+void StormModel::score(const std::string& word) {
+    --verbraucht_;
+    punkte_ += long(word.size() * word.size()) * faktor();
+    ++finds_;
+}
+
+bool StormModel::drop(int r, int c) {
+    if (hand_.empty() || !Board::hasCell(r, c)) return false;
+    const bool joker = hand_ == "*";
+    if ((at(r, c) != ' ') != joker) return false;
+    if (joker) {
+        board_[r - 1][c - 1] = ' ';
+        --verbraucht_;
+        ++erased_;
+    } else {
+        board_[r - 1][c - 1] = hand_[0];
+        ++placed_;
+        const auto [rowWord, rowStart] = find(line(r, true));
+        const auto [columnWord, columnStart] = find(line(c, false));
+        if (rowStart > 0) {
+            pending_.push_back({std::string(words_[rowWord]), r, rowStart, true});
+            ++worte_;
+        }
+        if (columnStart > 0) {
+            pending_.push_back({std::string(words_[columnWord]), columnStart, c, false});
+            ++worte_;
+        }
+        if (rowStart > 0 && columnStart > 0) --verbraucht_;
+        for (const Found& f : pending_) score(f.word);
+        const long marks[] = {499, 999, 1499};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (bonus_[i] || punkte_ <= marks[i]) continue;
+            bonus_[i] = true;
+            verbraucht_ -= 5;
+            ++bonuses_;
+        }
+    }
+    hand_.clear();
+    if (verbraucht_ <= kLetterBudget) return false;
+    over_ = true;
+    return true;
+}
+
+void StormModel::tick() {
+    for (const Found& f : pending_) {
+        for (std::size_t k = 0; k < f.word.size(); ++k) {
+            const int step = int(k);
+            board_[(f.alongRow ? f.r : f.r + step) - 1][(f.alongRow ? f.c + step : f.c) - 1] = ' ';
+        }
+    }
+    pending_.clear();
+}
+
+void StormModel::newGame() {
+    board_ = blankBoard();
+    hand_.clear();
+    punkte_ = worte_ = 0;
+    verbraucht_ = 0;
+    bonus_ = {};
+    settingsEnabled_ = true;
+    over_ = false;
+    pending_.clear();
+}
+
+void StormModel::level(int level) {
+    level_ = level;
+}
+
+bool StormModel::buttonVisible(int k) const {
+    const int column = (k - 1) % 3 + 1;
+    return level_ == 3 || column == 2 || (level_ == 2 && column == 1);
+}
+
+TileKind StormModel::tileAt(int r, int c) const {
+    if (at(r, c) == ' ') return TileKind::Empty;
+    for (const Found& f : pending_) {
+        const int along = f.alongRow ? c - f.c : r - f.r;
+        const bool onLine = f.alongRow ? r == f.r : c == f.c;
+        if (onLine && along >= 0 && along < int(f.word.size())) return TileKind::Marked;
+    }
+    return TileKind::Placed;
+}
+
+}  // namespace kavrel::robust

@@ -1,0 +1,93 @@
+#pragma once
+// What the event storm expects of the game, kept apart from the game: the
+// board, the hand, the counters and the pending clearing, moved by the same
+// events the window gets. Words are found by the plain scan of the
+// vocabulary, not by the index the game uses.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "game/Board.h"
+#include "game/Form1State.h"
+#include "game/WindowOps.h"
+#include "game/Wortschatz.h"
+
+namespace kavrel::robust {
+
+class StormModel {
+  public:
+    explicit StormModel(const Wortschatz& words);
+
+    // A press of a visible, enabled letter button showing `sign`.
+    void pick(const std::string& sign);
+    // A click on the cell (r, c). True when the game ends with it.
+    bool drop(int r, int c);
+    // The tick of Timer1.
+    void tick();
+    void newGame();
+    void level(int level);
+    void minLaenge(int minLaenge) { minLaenge_ = minLaenge; }
+
+    // 1 <= r, c <= 13
+    char at(int r, int c) const { return board_[r - 1][c - 1]; }
+    // The tile cell (r, c) must show: marked while its word waits for the tick.
+    TileKind tileAt(int r, int c) const;
+
+    bool buttonEnabled() const { return !over_ && pending_.empty(); }
+    bool buttonVisible(int k) const;
+    bool settingsEnabled() const { return settingsEnabled_; }
+    bool clearingPending() const { return !pending_.empty(); }
+    bool over() const { return over_; }
+
+    const std::string& hand() const { return hand_; }
+    long punkte() const { return punkte_; }
+    long worte() const { return worte_; }
+    int verbraucht() const { return verbraucht_; }
+    int faktor() const { return 4 - level_; }
+    int minLaenge() const { return minLaenge_; }
+    // Finds and bonuses so far, for the report.
+    long finds() const { return finds_; }
+    long bonuses() const { return bonuses_; }
+    long placed() const { return placed_; }
+    long erased() const { return erased_; }
+
+  private:
+    struct Found {
+        std::string word;
+        int r, c;
+        bool alongRow;
+    };
+    std::string line(int index, bool row) const;
+    // The first word in file order of at least minLaenge_ characters in
+    // `text`, and its leftmost start (1-based); start 0 when there is none.
+    std::pair<std::size_t, int> find(const std::string& text) const;
+    void score(const std::string& word);
+
+    const Wortschatz& words_;
+    // Shared, so a copy of the model to look ahead is cheap.
+    std::shared_ptr<const std::unordered_map<std::string_view, std::size_t>> firstIndex_;
+    std::array<std::array<char, kBoardSize>, kBoardSize> board_ = blankBoard();
+    std::string hand_;
+    long punkte_ = 0;
+    long worte_ = 0;
+    int verbraucht_ = 0;
+    int level_ = 3;
+    int minLaenge_ = 3;
+    std::array<bool, 3> bonus_{};
+    bool settingsEnabled_ = true;
+    bool over_ = false;
+    std::vector<Found> pending_;
+    long finds_ = 0;
+    long bonuses_ = 0;
+    long placed_ = 0;
+    long erased_ = 0;
+
+    static std::array<std::array<char, kBoardSize>, kBoardSize> blankBoard();
+};
+
+}  // namespace kavrel::robust
