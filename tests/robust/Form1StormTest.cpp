@@ -133,6 +133,11 @@ class Form1Storm : public ::testing::Test {
     void SetUp() override {
         putFile("Kavrel.ini", "deutsch\r\n");
         putFile("Deutsch.ix", stormVocabulary());
+        // A full table, so that games end in Form3 until it is deleted.
+        TopTenTable full;
+        for (int r = 1; r <= 10; ++r)
+            full.push_back(makeTopTenEntry(QStringLiteral("R%1").arg(r), r, 1100 - 100 * r));
+        ASSERT_TRUE(writeTopTen(topTenFileName(), full));
         ui::Form1Services services;
         services.dialogs = &dialogs_;
         services.random = &random_;
@@ -260,6 +265,7 @@ class Form1Storm : public ::testing::Test {
         const bool ends = wouldEnd(r, c);
         const TopTenTable before = ends ? readTopTen(topTenFileName()) : TopTenTable{};
         modalsInDrop_.clear();
+        tickedInModal_ = false;
         act();
         const bool ended = model_->drop(r, c);
         ASSERT_EQ(ends, ended);
@@ -268,14 +274,17 @@ class Form1Storm : public ::testing::Test {
             return;
         }
         ++gamesEnded_;
+        if (tickedInModal_) model_->tick();
         ASSERT_EQ(modalsInDrop_.size(), 1u);
         const bool qualifies = qualifiesForTopTen(before, model_->punkte());
         ASSERT_EQ(modalsInDrop_[0], qualifies ? "Form2" : "Form3");
-        if (!qualifies) return;
+        if (!qualifies) {
+            ++gameOverDialogs_;
+            return;
+        }
         const QString name = lastName_.isEmpty() ? QStringLiteral("Kavrel") : lastName_;
         ASSERT_EQ(readTopTen(topTenFileName()),
                   withNewEntry(before, makeTopTenEntry(name, model_->worte(), model_->punkte())));
-        if (tickedInModal_) model_->tick();
     }
 
     bool wouldEnd(int r, int c) const {
@@ -482,6 +491,7 @@ class Form1Storm : public ::testing::Test {
     int programEnds_ = 0;
     long gamesEnded_ = 0;
     long viewsOpened_ = 0;
+    long gameOverDialogs_ = 0;
     std::deque<std::string> recent_;
 };
 
@@ -497,7 +507,7 @@ TEST_F(Form1Storm, InvariantsHoldAfterEveryEvent) {
         {120, &Form1Storm::keyPress},    {80, &Form1Storm::tick},
         {20, &Form1Storm::level},        {15, &Form1Storm::option},
         {1, &Form1Storm::newGame},       {10, &Form1Storm::openView},
-        {10, &Form1Storm::closeView},    {5, &Form1Storm::deleteTable},
+        {10, &Form1Storm::closeView},    {1, &Form1Storm::deleteTable},
         {3, &Form1Storm::addWord},       {3, &Form1Storm::language},
     };
     int total = 0;
@@ -536,7 +546,8 @@ TEST_F(Form1Storm, InvariantsHoldAfterEveryEvent) {
     std::cout << events << " events, seed " << seed_ << ": " << model_->placed()
               << " letters placed, " << model_->erased() << " erased by the joker, "
               << model_->finds() << " words found, " << model_->bonuses() << " bonuses, "
-              << gamesEnded_ << " games ended, " << viewsOpened_ << " Top 10 views opened"
+              << gamesEnded_ << " games ended (" << gameOverDialogs_
+              << " without entering the Top 10), " << viewsOpened_ << " Top 10 views opened"
               << std::endl;
     RecordProperty("events", int(events));
     RecordProperty("games_ended", int(gamesEnded_));
