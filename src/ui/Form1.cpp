@@ -19,10 +19,16 @@
 #include "ui/BoardCell.h"
 #include "ui/Form1Layout.h"
 #include "ui/Form1Texts.h"
-#include "ui/Look.h"
 #include "ui/Pictures.h"
+#include "ui/look/Look.h"
 
 namespace kavrel::ui {
+
+using look::arialFont;
+using look::kTeal;
+using look::msSansSerifFont;
+using look::setTextColour;
+using look::timesFont;
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "ui/Form1Layout.h"
 
-#include "ui/Twips.h"
+#include "ui/look/Twips.h"
 
 namespace kavrel::ui {
+
+using look::twipsRect;
+using look::twipsSize;
 
 namespace {
 constexpr int kCellTwips = 405;

@@ -6,12 +6,20 @@
 #include <QToolButton>
 
 #include "ui/Form1Files.h"
-#include "ui/Look.h"
 #include "ui/Pictures.h"
-#include "ui/Twips.h"
 #include "ui/art/CrispPaint.h"
+#include "ui/look/Look.h"
+#include "ui/look/Twips.h"
 
 namespace kavrel::ui {
+
+using look::arialFont;
+using look::kTeal;
+using look::px;
+using look::setTextColour;
+using look::twipsPoint;
+using look::twipsRect;
+using look::twipsSize;
 
 namespace {
 

@@ -4,11 +4,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/dialogs/Look.h"
 #include "ui/dialogs/Placement.h"
-#include "ui/dialogs/Twips.h"
+#include "ui/look/Look.h"
+#include "ui/look/Twips.h"
 
 namespace kavrel::dialogs {
+
+using look::arialFont;
+using look::kTeal;
+using look::setTextColour;
+using look::timesFont;
+using look::twipsRect;
+using look::twipsSize;
 
 namespace {
 

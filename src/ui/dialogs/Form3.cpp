@@ -3,11 +3,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/dialogs/Look.h"
 #include "ui/dialogs/Placement.h"
-#include "ui/dialogs/Twips.h"
+#include "ui/look/Look.h"
+#include "ui/look/Twips.h"
 
 namespace kavrel::dialogs {
+
+using look::arialFont;
+using look::kTeal;
+using look::setTextColour;
+using look::twipsRect;
+using look::twipsSize;
 
 Form3::Form3(QWidget* main, Sprache sprache)
     : QDialog(main),

@@ -6,11 +6,19 @@
 #include <algorithm>
 
 #include "ui/dialogs/DialogPictures.h"
-#include "ui/dialogs/Look.h"
 #include "ui/dialogs/Placement.h"
-#include "ui/dialogs/Twips.h"
+#include "ui/look/Look.h"
+#include "ui/look/Twips.h"
 
 namespace kavrel::dialogs {
+
+using look::arialFont;
+using look::kDarkTeal;
+using look::px;
+using look::sansFont;
+using look::setTextColour;
+using look::twipsRect;
+using look::twipsSize;
 
 namespace {
 
