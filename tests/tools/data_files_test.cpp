@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -49,10 +50,16 @@ bool inGameOrder(const std::string& before, const std::string& after) {
 }
 
 struct Vocabulary {
+    const char* language;  // the test's name
     const char* file;
     bool umlauts;
     std::size_t minimumWords;
 };
+
+// What the test log shows for a case: its file, not the struct's bytes.
+void PrintTo(const Vocabulary& v, std::ostream* out) {
+    *out << v.file;
+}
 
 class VocabularyFileTest : public ::testing::TestWithParam<Vocabulary> {};
 
@@ -81,11 +88,9 @@ TEST_P(VocabularyFileTest, OneTileWordPerCrLfLineInGameOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, VocabularyFileTest,
-                         ::testing::Values(Vocabulary{"Deutsch.ix", true, 100000},
-                                           Vocabulary{"English.ix", false, 50000}),
-                         [](const auto& info) {
-                             return info.param.umlauts ? "German" : "English";
-                         });
+                         ::testing::Values(Vocabulary{"German", "Deutsch.ix", true, 100000},
+                                           Vocabulary{"English", "English.ix", false, 50000}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 std::uint32_t le(const std::string& s, std::size_t at, int bytes) {
     std::uint32_t v = 0;
