@@ -27,6 +27,35 @@ using faults::ScopedFileFault;
 const QByteArray kTopTen = " 2 \r\nGast,14,512\r\nKavrel,9,230\r\n";
 const QByteArray kVocabulary = "AST\r\nBAUM\r\nHAUS\r\nZELT\r\n";
 
+const char* faultName(FileFault fault) {
+    switch (fault) {
+        case FileFault::Read:
+            return "Read";
+        case FileFault::Open:
+            return "Open";
+        case FileFault::Write:
+            return "Write";
+        case FileFault::Sync:
+            return "Sync";
+        case FileFault::Commit:
+            return "Commit";
+        case FileFault::DirectorySync:
+            return "DirectorySync";
+        default:
+            return "None";
+    }
+}
+
+}  // namespace
+
+namespace faults {
+void PrintTo(FileFault fault, std::ostream* os) {
+    *os << faultName(fault);
+}
+}  // namespace faults
+
+namespace {
+
 class InWorkDir : public ::testing::TestWithParam<FileFault> {
   protected:
     InWorkDir() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
@@ -106,22 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, InWorkDir,
                          ::testing::Values(FileFault::Read, FileFault::Open, FileFault::Write,
                                            FileFault::Sync, FileFault::Commit,
                                            FileFault::DirectorySync),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case FileFault::Read:
-                                     return "Read";
-                                 case FileFault::Open:
-                                     return "Open";
-                                 case FileFault::Write:
-                                     return "Write";
-                                 case FileFault::Sync:
-                                     return "Sync";
-                                 case FileFault::Commit:
-                                     return "Commit";
-                                 default:
-                                     return "DirectorySync";
-                             }
-                         });
+                         [](const auto& info) { return std::string(faultName(info.param)); });
 
 }  // namespace
 }  // namespace kavrel
