@@ -127,7 +127,8 @@ TEST(SoundFileTest, ShortPcmMonoChime) {
 class HelpDocumentTest : public ::testing::TestWithParam<const char*> {};
 
 // The help is opened from the player's folder, where ./run and the launcher
-// copy the data files: every picture it shows must be one of them.
+// copy the data files: every picture it shows, and its stylesheet, must be
+// one of them.
 TEST_P(HelpDocumentTest, SelfContainedWithShippedPictures) {
     const std::string html = readFile(kDataDir / GetParam());
     ASSERT_FALSE(html.empty());
