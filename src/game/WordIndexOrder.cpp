@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,26 +25,69 @@ struct Key {
     std::uint64_t low = 0;
 
     std::size_t length() const { return static_cast<std::size_t>(low & 0xFF); }
+    unsigned char byte(std::size_t i) const {
+        return static_cast<unsigned char>(i < 8 ? high >> (56 - 8 * i) : low >> (120 - 8 * i));
+    }
     // Without branches: which of two runs wins is a coin toss for the
     // processor, and a mispredicted branch costs more than the arithmetic.
     bool operator<(const Key& other) const {
         return (high < other.high) | ((high == other.high) & (low < other.low));
     }
+    bool operator==(const Key& other) const = default;
 };
 
-Key keyOf(std::string_view word, std::array<bool, 256>& used) {
-    Key key;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(word[i]);
-        used[byte] = true;
-        if (i < 8)
-            key.high |= std::uint64_t{byte} << (56 - 8 * i);
-        else
-            key.low |= std::uint64_t{byte} << (120 - 8 * i);
-    }
-    key.low |= word.size();
-    return key;
+// Marks the words a board line cannot hold; above every word, since a length
+// byte is never 0xFF. Also the head of a run that has run out.
+constexpr Key kNoKey{UINT64_MAX, UINT64_MAX};
+
+std::uint64_t bigEndian(const char* p) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) return v;
+    // Compilers turn this into one byte-swap instruction.
+    v = ((v & 0x00FF00FF00FF00FFu) << 8) | ((v >> 8) & 0x00FF00FF00FF00FFu);
+    v = ((v & 0x0000FFFF0000FFFFu) << 16) | ((v >> 16) & 0x0000FFFF0000FFFFu);
+    return (v << 32) | (v >> 32);
 }
+
+// Reads the keys of the words of a vocabulary. The words of a Wortschatz lie
+// one after the other in one buffer, so all but the last few words are read
+// in two 8-byte loads that may run into the words after them; the bytes
+// beyond a word are masked off.
+class KeyReader {
+  public:
+    explicit KeyReader(const Wortschatz& words) : words_(words) {
+        if (words.empty()) return;
+        const std::string_view last = words[words.size() - 1];
+        limit_ = last.data() + last.size();
+    }
+
+    // The key of the word at `position`, kNoKey when it is not indexed.
+    Key operator()(std::size_t position) const {
+        const std::string_view word = words_[position];
+        if (!indexed(word)) return kNoKey;
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        if (limit_ - word.data() >= 16) {
+            high = bigEndian(word.data());
+            low = bigEndian(word.data() + 8);
+        } else {
+            char padded[16] = {};
+            std::copy(word.begin(), word.end(), padded);
+            high = bigEndian(padded);
+            low = bigEndian(padded + 8);
+        }
+        const auto n = static_cast<unsigned>(word.size());
+        const std::uint64_t all = ~std::uint64_t{0};
+        high &= n >= 8 ? all : all << (64 - 8 * n);
+        low &= n > 8 ? all << (64 - 8 * (n - 8)) : 0;
+        return Key{high, (low & ~std::uint64_t{0xFF}) | n};
+    }
+
+  private:
+    const Wortschatz& words_;
+    const char* limit_ = nullptr;
+};
 
 std::size_t commonPrefix(const Key& a, const Key& b) {
     const std::uint64_t highDiff = a.high ^ b.high;
@@ -52,31 +96,28 @@ std::size_t commonPrefix(const Key& a, const Key& b) {
     return std::min({shared, a.length(), b.length()});
 }
 
-// The indexed words of positions [next, end), ascending, one at a time.
+// The keyed words of positions [next, end), ascending, one at a time.
 struct Run {
     std::uint32_t next = 0;
     std::uint32_t end = 0;
-    std::uint32_t position = 0;  // of its head, the word now in the tournament
 };
 
-// The runs of words that stand in ascending order in the vocabulary; counts
-// the words in `count` and notes the first empty word.
-std::vector<Run> ascendingRuns(const Wortschatz& words, std::size_t& count,
-                               std::optional<std::uint32_t>& firstEmpty) {
+// The runs of indexed words that stand in ascending order in the
+// vocabulary; counts the indexed words in `count`.
+std::vector<Run> ascendingRuns(std::size_t size, const KeyReader& keys, std::size_t& count) {
     std::vector<Run> runs;
-    std::string_view previous;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string_view word = words[i];
-        if (word.empty() && !firstEmpty) firstEmpty = static_cast<std::uint32_t>(i);
-        if (!indexed(word)) continue;
-        if (runs.empty() || word < previous) {
+    Key previous;
+    for (std::size_t i = 0; i < size; ++i) {
+        const Key key = keys(i);
+        if (key == kNoKey) continue;
+        if (runs.empty() || key < previous) {
             if (!runs.empty()) runs.back().end = static_cast<std::uint32_t>(i);
-            runs.push_back(Run{static_cast<std::uint32_t>(i), 0, 0});
+            runs.push_back(Run{static_cast<std::uint32_t>(i), 0});
         }
-        previous = word;
+        previous = key;
         ++count;
     }
-    if (!runs.empty()) runs.back().end = static_cast<std::uint32_t>(words.size());
+    if (!runs.empty()) runs.back().end = static_cast<std::uint32_t>(size);
     return runs;
 }
 
@@ -87,45 +128,46 @@ Key select(bool first, const Key& a, const Key& b) {
 
 // Merges the runs with a tournament: each inner node keeps the key and run
 // that lost the match there, so the next word costs one match per level,
-// about log2(runs) key comparisons. Each run reads its next word ahead, so
+// about log2(runs) key comparisons. Each run reads its next key ahead, so
 // that the matches need not wait for it.
 class Tournament {
   public:
-    Tournament(const Wortschatz& words, std::vector<Run> runs, std::array<bool, 256>& used)
-        : words_(words), used_(used), runs_(std::move(runs)), losers_(runs_.size()) {
+    Tournament(const KeyReader& keys, std::vector<Run> runs)
+        : keys_(keys), runs_(std::move(runs)), losers_(runs_.size()) {
         std::vector<Key> heads(runs_.size());
         for (std::size_t r = 0; r < runs_.size(); ++r) {
             readAhead(r);
-            heads[r] = takeAhead(r);
+            heads[r] = take(r);
         }
         if (!runs_.empty()) winner_ = play(1, heads);
         if (!runs_.empty()) winnerKey_ = heads[winner_];
     }
 
-    std::uint32_t position() const { return runs_[winner_].position; }
+    std::uint32_t position() const { return position_[winner_]; }
     const Key& head() const { return winnerKey_; }
 
     void next() {
         std::uint32_t w = winner_;
-        Key key = takeAhead(w);
+        Key key = take(w);
+        // Field by field, not as whole structs: copies of 16-byte keys
+        // through memory stall the loads that follow them.
         for (std::size_t node = (w + runs_.size()) / 2; node > 0; node /= 2) {
             Loser& loser = losers_[node];
-            const bool lost = loser.key < key;
-            const Loser up{select(lost, loser.key, key), lost ? loser.run : w};
-            loser = Loser{select(lost, key, loser.key), lost ? w : loser.run};
-            key = up.key;
-            w = up.run;
+            const Key held{loser.high, loser.low};
+            const std::uint32_t heldRun = loser.run;
+            const bool lost = held < key;
+            const Key down = select(lost, key, held);
+            loser.high = down.high;
+            loser.low = down.low;
+            loser.run = lost ? w : heldRun;
+            key = select(lost, held, key);
+            w = lost ? heldRun : w;
         }
         winner_ = w;
         winnerKey_ = key;
     }
 
   private:
-    struct Ahead {
-        Key key;
-        std::uint32_t position = 0;
-    };
-
     // Leaves are runs_.size() .. 2 * runs_.size() - 1; returns the winner of
     // the subtree at `node` and stores the losers inside it.
     std::uint32_t play(std::size_t node, const std::vector<Key>& heads) {
@@ -133,39 +175,45 @@ class Tournament {
         std::uint32_t a = play(2 * node, heads);
         std::uint32_t b = play(2 * node + 1, heads);
         if (heads[b] < heads[a]) std::swap(a, b);
-        losers_[node] = Loser{heads[b], b};
+        losers_[node] = Loser{heads[b].high, heads[b].low, b};
         return a;
     }
 
-    // The run's next word becomes its head; the one after is read ahead.
-    Key takeAhead(std::size_t r) {
-        const Ahead taken = ahead_[r];
-        runs_[r].position = taken.position;
+    // The run's next word becomes its head (kNoKey when it has run out);
+    // the one after is read ahead.
+    Key take(std::size_t r) {
+        const Ahead& ahead = ahead_[r];
+        const Key taken{ahead.high, ahead.low};
+        position_[r] = ahead.position;
         readAhead(r);
-        return taken.key;
+        return taken;
     }
 
     void readAhead(std::size_t r) {
         Run& run = runs_[r];
-        Ahead& ahead = ahead_[r];
         while (run.next < run.end) {
-            const std::string_view word = words_[run.next++];
-            if (!indexed(word)) continue;
-            ahead = Ahead{keyOf(word, used_), run.next - 1};
+            const std::uint32_t position = run.next++;
+            const Key key = keys_(position);
+            if (key == kNoKey) continue;
+            ahead_[r] = Ahead{key.high, key.low, position};
             return;
         }
-        ahead = Ahead{kExhausted, 0};
+        ahead_[r] = Ahead{kNoKey.high, kNoKey.low, 0};
     }
 
-    // Above every word: a length byte is never 0xFF.
-    static constexpr Key kExhausted{UINT64_MAX, UINT64_MAX};
+    struct Ahead {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        std::uint32_t position = 0;
+    };
 
-    const Wortschatz& words_;
-    std::array<bool, 256>& used_;
+    const KeyReader& keys_;
     std::vector<Run> runs_;
     std::vector<Ahead> ahead_ = std::vector<Ahead>(runs_.size());
+    std::vector<std::uint32_t> position_ = std::vector<std::uint32_t>(runs_.size());
     struct Loser {
-        Key key;
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
         std::uint32_t run = 0;
     };
     std::vector<Loser> losers_;
@@ -173,26 +221,23 @@ class Tournament {
     Key winnerKey_;
 };
 
-}  // namespace
-
-namespace {
-
 // Decides how deep each word goes into the tree, one distinct word behind
 // the merge: a word's nodes stop at the first prefix no other word has (its
 // tail, checked against the word's own bytes), which is known once the next
-// word is. Counts the nodes per depth on the way.
+// word is. Counts the nodes per depth and notes the bytes that lead to a
+// node on the way.
 class Depths {
   public:
     explicit Depths(WordOrder& order) : order_(order) {}
 
     void add(const Key& key, std::size_t shared) {
         const bool repeat =
-            !order_.depth.empty() && shared == key.length() && shared == pendingLength_;
+            !order_.depth.empty() && shared == key.length() && shared == pending_.length();
         if (!repeat) {
             if (!order_.depth.empty()) settle(shared);
             pendingFirst_ = order_.depth.size();
             pendingShared_ = shared;
-            pendingLength_ = key.length();
+            pending_ = key;
         }
         order_.depth.push_back(0);
     }
@@ -212,10 +257,12 @@ class Depths {
     // next distinct word.
     void settle(std::size_t sharedNext) {
         const std::size_t depth =
-            std::min(pendingLength_, std::max(pendingShared_, sharedNext) + 1);
+            std::min(pending_.length(), std::max(pendingShared_, sharedNext) + 1);
         // Its new nodes are the depths pendingShared_ + 1 .. depth.
         ++startsMinusEnds_[pendingShared_ + 1];
         --startsMinusEnds_[std::max(depth, pendingShared_) + 1];
+        for (std::size_t d = pendingShared_; d < depth; ++d)
+            order_.usedBytes[pending_.byte(d)] = true;
         std::fill(order_.depth.begin() + static_cast<std::ptrdiff_t>(pendingFirst_),
                   order_.depth.end(), static_cast<std::uint8_t>(depth));
     }
@@ -223,7 +270,7 @@ class Depths {
     WordOrder& order_;
     std::size_t pendingFirst_ = 0;
     std::size_t pendingShared_ = 0;
-    std::size_t pendingLength_ = 0;
+    Key pending_;
     std::array<std::ptrdiff_t, kMaxIndexedLength + 2> startsMinusEnds_{};
 };
 
@@ -231,19 +278,23 @@ class Depths {
 
 WordOrder orderWords(const Wortschatz& words) {
     WordOrder order;
+    for (std::size_t i = 0; i < words.size() && !order.firstEmpty; ++i)
+        if (words[i].empty()) order.firstEmpty = static_cast<std::uint32_t>(i);
+
+    const KeyReader keys(words);
     std::size_t count = 0;
-    std::vector<Run> runs = ascendingRuns(words, count, order.firstEmpty);
-    order.positions.reserve(count);
-    order.shared.reserve(count);
+    std::vector<Run> runs = ascendingRuns(words.size(), keys, count);
+    order.positions.resize(count);
+    order.shared.resize(count);
     order.depth.reserve(count);
-    Tournament tournament(words, std::move(runs), order.usedBytes);
+    Tournament tournament(keys, std::move(runs));
     Depths depths(order);
     Key previous;
     for (std::size_t i = 0; i < count; ++i, tournament.next()) {
         const Key& key = tournament.head();
         const std::size_t shared = i == 0 ? 0 : commonPrefix(previous, key);
-        order.positions.push_back(tournament.position());
-        order.shared.push_back(static_cast<std::uint8_t>(shared));
+        order.positions[i] = tournament.position();
+        order.shared[i] = static_cast<std::uint8_t>(shared);
         depths.add(key, shared);
         previous = key;
     }

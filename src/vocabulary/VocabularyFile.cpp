@@ -1,6 +1,9 @@
 #include "vocabulary/VocabularyFile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -8,6 +11,85 @@
 #include "platform/TextReader.h"
 
 namespace kavrel {
+
+namespace {
+
+// Of the bytes below '-' only these end or shape a field; every other byte
+// is part of the word.
+constexpr char kBlank = ' ';
+constexpr char kQuote = '"';
+constexpr char kComma = ',';
+constexpr char kCR = '\r';
+constexpr char kLF = '\n';
+
+// One bit (the top one of its byte) for each of the 8 bytes at `p` that is
+// below '-' (0x2D), which all five bytes above are; no other bit. Bytes of
+// 0x80 and above are never below.
+std::uint64_t lowBytes(const char* p) {
+    std::uint64_t x = 0;
+    std::memcpy(&x, p, sizeof x);
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTop = 0x80 * kOnes;
+    // Per byte, (x & 0x7F) + (0x80 - 0x2D) reaches the top bit exactly when
+    // the low seven bits are at least 0x2D, and never carries into the next
+    // byte.
+    const std::uint64_t atLeast = ((x & ~kTop) + (0x80 - 0x2D) * kOnes) | x;
+    return ~atLeast & kTop;
+}
+
+// Offset of the first byte below '-' in text[from, end), or end.
+std::size_t nextLowByte(std::string_view text, std::size_t from) {
+    const char* const data = text.data();
+    std::size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= text.size(); i += 8) {
+            if (const std::uint64_t low = lowBytes(data + i))
+                return i + static_cast<std::size_t>(std::countr_zero(low)) / 8;
+        }
+    }
+    while (i < text.size() && static_cast<unsigned char>(data[i]) >= 0x2D) ++i;
+    return i;
+}
+
+// Reads the fields of the plain lines at the start of `text`: lines with
+// neither a quote nor a comma, whose one field is the line without its
+// leading and trailing blanks, exactly as TextReader reads it. Stops at the
+// start of the first other line and returns its offset (text.size() when
+// every line was plain). The shipped files hold only plain lines, so this
+// loop, which skips along eight bytes at a time, reads all of them.
+template <typename AddWord>
+std::size_t readPlainLines(std::string_view text, AddWord add) {
+    std::size_t line = 0;
+    while (line < text.size()) {
+        std::size_t end = line;
+        for (;;) {
+            end = nextLowByte(text, end);
+            if (end == text.size()) break;
+            const char c = text[end];
+            if (c == kCR || c == kLF) break;
+            if (c == kQuote || c == kComma) return line;
+            ++end;  // a blank or another byte that belongs to the field
+        }
+        std::size_t begin = line;
+        std::size_t last = end;
+        while (begin < last && text[begin] == kBlank) ++begin;
+        while (last > begin && text[last - 1] == kBlank) --last;
+        add(text.substr(begin, last - begin));
+        line = end;
+        if (line < text.size() && text[line++] == kCR && line < text.size() && text[line] == kLF)
+            ++line;
+    }
+    return line;
+}
+
+// A guess of the number of words that is high enough for the shipped files
+// (lines of 12 bytes on average) and costs no pass over the bytes. Reserved
+// memory that is never written takes no room in RAM.
+std::size_t wordsGuess(std::string_view text) {
+    return text.size() / 8 + 1;
+}
+
+}  // namespace
 
 QString vocabularyFileName(Sprache sprache) {
     return sprache == Sprache::English ? QStringLiteral("English.ix")
@@ -20,11 +102,13 @@ VocabularyLoad loadVocabulary(const QString& path) {
     const std::string_view text(file.bytes.constData(), std::size_t(file.bytes.size()));
     VocabularyLoad load;
     try {
-        // One word per line is the usual layout: one reservation instead of
-        // many reallocations while a quarter of a million words go in.
-        load.words.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1,
-                           text.size());
-        TextReader reader(text);
+        // One reservation instead of many reallocations while a quarter of a
+        // million words go in; a file of shorter lines only reallocates.
+        load.words.reserve(wordsGuess(text), text.size());
+        const std::size_t plain =
+            readPlainLines(text, [&](std::string_view word) { load.words.add(word); });
+        // From the first line with a quote or a comma on, by the full rules.
+        TextReader reader(text.substr(plain));
         while (auto word = reader.readField()) load.words.add(*word);
     } catch (const std::bad_alloc&) {
         return {{}, FileError::Unreadable};

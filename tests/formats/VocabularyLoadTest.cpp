@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "FileFixture.h"
+#include "platform/TextReader.h"
 #include "vocabulary/VocabularyFile.h"
 
 namespace kavrel {
@@ -48,6 +52,28 @@ TEST_F(VocabularyLoad, Failures) {
     const auto load = loadVocabulary(path("Deutsch.ix"));
     EXPECT_EQ(load.error, FileError::Unreadable);
     EXPECT_EQ(load.words.size(), 0u);
+}
+
+// The loader reads plain lines by a fast path of its own: on any text it must
+// give exactly the fields TextReader gives, in particular around blanks,
+// quotes, commas, every kind of line end and the end of the file.
+TEST_F(VocabularyLoad, SameFieldsAsTheTextReader) {
+    static const std::string kBytes = std::string("AEZ\xC4\xDC  \r\n\",,!-\t", 15) + '\0';
+    std::mt19937 random(8);
+    std::uniform_int_distribution<std::size_t> byte(0, kBytes.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int i = 0; i < 2000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n) text += kBytes[byte(random)];
+        if (i % 3 == 0) text = "HAUS\r\nBAUM\r\nZELT\r\n" + text;  // plain lines first
+        put("Deutsch.ix", text);
+        Words expected;
+        TextReader reader(text);
+        while (auto field = reader.readField()) expected.emplace_back(*field);
+        const auto load = loadVocabulary(path("Deutsch.ix"));
+        ASSERT_TRUE(load.ok());
+        ASSERT_EQ(wordsOf(load.words), expected) << testing::PrintToString(text);
+    }
 }
 
 TEST(VocabularyFileName, ByLanguage) {
