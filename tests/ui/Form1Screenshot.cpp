@@ -29,46 +29,42 @@ void move(Form1& w, int k, int r, int c) {
     emit w.cell(r, c)->clicked(r, c);
 }
 
-// HAUS found and cleared, four single letters, then BAUM in row G, found by
-// the M in G7 and still marked.
-std::optional<QPixmap> germanGame(Form1Fixture& f) {
-    f.germanFiles("HAUS\r\nBAUM\r\n");
-    f.random.deal("HAUSBERGT");  // the first deal
-    f.random.deal("BAUMNKIEL");  // the redraws, one per drop
-    f.random.deal("O*S");
+// A game in progress: a first word in row D found and cleared, four single
+// letters, then a second word in row G, found by its last letter in G7 and
+// still marked. The deals are the letter draw's, in order: the first nine,
+// then one redraw per drop.
+struct GameScene {
+    bool english;
+    const char* vocabulary;
+    const char* deals;
+    int firstWordLength;  // the first deal begins with the first word
+};
+
+const GameScene kGerman{false, "HAUS\r\nBAUM\r\n",
+                        "HAUSBERGT"
+                        "BAUMNKIEL"
+                        "O*S",
+                        4};
+const GameScene kEnglish{true, "HOUSE\r\nTREE\r\n",
+                         "HOUSEWINK"
+                         "TREEAGOLD"
+                         "PL*Y",
+                         5};
+
+std::optional<QPixmap> game(Form1Fixture& f, const GameScene& scene) {
+    scene.english ? f.englishFiles(scene.vocabulary) : f.germanFiles(scene.vocabulary);
+    f.random.deal(scene.deals);
     Form1& w = f.start();
     w.showCentred();
     if (!QTest::qWaitForWindowExposed(&w)) return std::nullopt;
 
-    for (int k = 1; k <= 4; ++k) move(w, k, 4, k);  // HAUS in row D
-    QTest::qWait(2500);                             // cleared by Timer1
+    for (int k = 1; k <= scene.firstWordLength; ++k) move(w, k, 4, k);  // HAUS, HOUSE
+    QTest::qWait(2500);                                                 // cleared by Timer1
     move(w, 6, 1, 7);
     move(w, 7, 10, 10);
     move(w, 8, 13, 13);
     move(w, 9, 4, 13);
-    for (int k = 1; k <= 4; ++k) move(w, k, 7, 3 + k);  // BAUM in row G, still marked
-    QTest::qWait(100);
-    return w.grab();
-}
-
-// The same game in English: HOUSE found and cleared, four single letters,
-// then TREE in row G, found by the E in G7 and still marked.
-std::optional<QPixmap> englishGame(Form1Fixture& f) {
-    f.englishFiles("HOUSE\r\nTREE\r\n");
-    f.random.deal("HOUSEWINK");  // the first deal
-    f.random.deal("TREEAGOLD");  // the redraws, one per drop
-    f.random.deal("PL*Y");
-    Form1& w = f.start();
-    w.showCentred();
-    if (!QTest::qWaitForWindowExposed(&w)) return std::nullopt;
-
-    for (int k = 1; k <= 5; ++k) move(w, k, 4, k);  // HOUSE in row D
-    QTest::qWait(2500);                             // cleared by Timer1
-    move(w, 6, 1, 7);
-    move(w, 7, 10, 10);
-    move(w, 8, 13, 13);
-    move(w, 9, 4, 13);
-    for (int k = 1; k <= 4; ++k) move(w, k, 7, 3 + k);  // TREE in row G, still marked
+    for (int k = 1; k <= 4; ++k) move(w, k, 7, 3 + k);  // BAUM, TREE: still marked
     QTest::qWait(100);
     return w.grab();
 }
@@ -103,8 +99,8 @@ int main(int argc, char** argv) {
     const QString target = QDir::current().absoluteFilePath(args.back());
 
     Form1Fixture f;
-    const std::optional<QPixmap> picture = scene == "english"  ? englishGame(f)
+    const std::optional<QPixmap> picture = scene == "english"  ? game(f, kEnglish)
                                            : scene == "topten" ? topTen(f)
-                                                               : germanGame(f);
+                                                               : game(f, kGerman);
     return picture && picture->save(target) ? 0 : 1;
 }
