@@ -11,20 +11,27 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace kavrel::fuzz {
 
-// A folder for this process, made once and left for the system to clean.
+// A folder for this process, made once and removed when the fuzzer ends.
 inline QString scratchPath(const QString& name) {
-    static const QString dir = [] {
+    static const std::string dir = [] {
         const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
                                                                        : QDir::tempPath();
-        const QString path = QStringLiteral("%1/kavrel-fuzz-%2").arg(base).arg(qint64(::getpid()));
-        QDir().mkpath(path);
-        return path;
+        return QStringLiteral("%1/kavrel-fuzz-%2").arg(base).arg(qint64(::getpid())).toStdString();
     }();
-    return dir + QLatin1Char('/') + name;
+    static const bool made = [] {
+        QDir().mkpath(QString::fromStdString(dir));
+        // Registered after `dir` is built, so it runs before `dir` is gone.
+        std::atexit([] { std::filesystem::remove_all(dir); });
+        return true;
+    }();
+    (void)made;
+    return QString::fromStdString(dir) + QLatin1Char('/') + name;
 }
 
 inline void putFile(const QString& path, std::string_view bytes) {
