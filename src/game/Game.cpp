@@ -42,7 +42,11 @@ void Game::startUp() {
 
 void Game::setVocabulary(Wortschatz words) {
     s_.wortschatz = std::move(words);
-    finder_ = std::make_unique<WordIndex>(s_.wortschatz);
+    finder_.reset();
+}
+
+void Game::prepareSearch() {
+    if (!finder_) finder_ = std::make_unique<WordIndex>(s_.wortschatz);
 }
 
 void Game::newGame() {
@@ -189,7 +193,8 @@ void Game::WortSuche() {
 }
 
 int Game::findWord(const std::string& line, std::string& word) {
-    const Fund fund = finder_ ? finder_->find(line, s_.MinLaenge) : Fund{};
+    prepareSearch();
+    const Fund fund = finder_->find(line, s_.MinLaenge);
     if (!fund) return 0;
     word = std::string(s_.wortschatz[fund.index]);
     ++s_.Worte;

@@ -23,8 +23,13 @@ class Game {
     // Faktor 1, counters shown, bonuses cleared. The vocabulary and the deal
     // follow through setVocabulary and NeueBuchstaben.
     void startUp();
-    // Takes the loaded vocabulary in file order and prepares the search.
+    // Takes the loaded vocabulary in file order. Its search index is built
+    // by prepareSearch, or at the first search that needs it.
     void setVocabulary(Wortschatz words);
+    // Builds the search index of the vocabulary unless built already, so the
+    // window can do it once it is on screen. Throws std::bad_alloc or
+    // std::length_error when the index does not fit in memory.
+    void prepareSearch();
 
     // UM_Neues: empties the board and the counters, stops a pending clearing,
     // empties the hand and deals nine new letters.

@@ -105,6 +105,10 @@ class Form1 : public QMainWindow, public WindowOps {
     // Start-up steps.
     void settleLanguage();
     bool loadVocabulary();
+    // Builds the search index; out of memory, the fatal vocabulary message
+    // and the end.
+    void prepareSearch();
+    void vocabularyFailed();
     // Puts the English captions and check marks on the window.
     void EnglischSetzen();
 

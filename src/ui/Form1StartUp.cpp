@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
+#include <new>
+#include <stdexcept>
 
 #include "platform/Dialogs.h"
 #include "ui/BoardCell.h"
@@ -47,12 +50,31 @@ void Form1::settleLanguage() {
 bool Form1::loadVocabulary() {
     std::optional<Wortschatz> words = loadVocabularyFile(sprache());
     if (!words) {
-        const MessageText fatal = vocabularyFatalMessage(sprache());
-        services_.dialogs->message(nullptr, fatal.text, MsgStyle::Warning, fatal.title);
+        vocabularyFailed();
         return false;
     }
     game_->setVocabulary(std::move(*words));
+    // The index of a large vocabulary takes a while: it is built as soon as
+    // the window is on screen, before any click (a drop would build it too).
+    QTimer::singleShot(0, this, &Form1::prepareSearch);
     return true;
+}
+
+void Form1::prepareSearch() {
+    try {
+        game_->prepareSearch();
+    } catch (const std::bad_alloc&) {
+        vocabularyFailed();
+        if (services_.endProgram) services_.endProgram();
+    } catch (const std::length_error&) {
+        vocabularyFailed();
+        if (services_.endProgram) services_.endProgram();
+    }
+}
+
+void Form1::vocabularyFailed() {
+    const MessageText fatal = vocabularyFatalMessage(sprache());
+    services_.dialogs->message(nullptr, fatal.text, MsgStyle::Warning, fatal.title);
 }
 
 void Form1::EnglischSetzen() {
