@@ -1,10 +1,12 @@
 // The load of Form1: everything that happens before the main window is shown.
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -16,6 +18,32 @@
 #include "ui/Splash.h"
 
 namespace kavrel::ui {
+
+namespace {
+
+// Runs a task from the event loop once `window` has been painted for the
+// first time, so the task never delays the window's first appearance.
+class AfterFirstPaint final : public QObject {
+  public:
+    AfterFirstPaint(QWidget& window, std::function<void()> task)
+        : QObject(&window), task_(std::move(task)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), task_);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> task_;
+};
+
+}  // namespace
 
 bool Form1::startUp() {
     settleLanguage();
@@ -56,7 +84,7 @@ bool Form1::loadVocabulary() {
     game_->setVocabulary(std::move(*words));
     // The index of a large vocabulary takes a while: it is built as soon as
     // the window is on screen, before any click (a drop would build it too).
-    QTimer::singleShot(0, this, &Form1::prepareSearch);
+    new AfterFirstPaint(*this, [this] { prepareSearch(); });
     return true;
 }
 
