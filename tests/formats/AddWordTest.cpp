@@ -21,6 +21,10 @@ struct NormaliseCase {
     QString word;
 };
 
+void PrintTo(const NormaliseCase& c, std::ostream* os) {
+    ::PrintTo(c.answer, os);
+}
+
 class NormaliseNewWord : public ::testing::TestWithParam<NormaliseCase> {};
 
 TEST_P(NormaliseNewWord, TrimsSpacesAndCapitalises) {

@@ -6,7 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ostream>
 #include <string_view>
+
+// Test names and failure messages show a QString parameter as its text, not
+// as a dump of its bytes (which changes with every build).
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace kavrel {
 

@@ -105,6 +105,10 @@ struct NumberCase {
     double value;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
 class NumericValue : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumericValue, IsTheNumberAtTheStart) {
