@@ -14,7 +14,11 @@ out=$work/out
 mkdir -p "$out"
 
 command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
-[ -x "$root/bin/sh" ] || debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
+# The fresh root uses the same Debian mirror as this machine's own apt.
+host_sources=$(ls /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
+mirror=${KAVREL_DEBIAN_MIRROR:-$(awk '/^URIs:/ { print $2; exit }' "$host_sources")}
+[ -n "$mirror" ] || { echo "No Debian mirror found; set KAVREL_DEBIAN_MIRROR" >&2; exit 1; }
+[ -x "$root/bin/sh" ] || debootstrap --variant=minbase bookworm "$root" "$mirror"
 
 cleanup() {
     for m in dev sys proc; do
@@ -26,11 +30,8 @@ mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
 mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-cat > "$root/etc/apt/sources.list" <<'LIST'
-deb http://deb.debian.org/debian bookworm main
-deb http://deb.debian.org/debian bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-LIST
+rm -f "$root/etc/apt/sources.list"
+cp "$host_sources" "$root/etc/apt/sources.list.d/"
 
 cp "$deb" "$root/tmp/kavrel.deb"
 chroot "$root" sh -c '
