@@ -2,6 +2,7 @@
 #
 #   <prefix>/bin/kavrel                  launcher: prepares the player's folder, starts the game
 #   <prefix>/lib/kavrel/kavrel           the game itself (runs in the player's folder)
+#   <prefix>/lib/kavrel/libkavrel_sound.so  its sound, loaded on the first sound
 #   <prefix>/share/kavrel/               shipped files the launcher copies into that folder
 #   <prefix>/share/applications/         desktop entry
 #   <prefix>/share/metainfo/             AppStream metainfo
@@ -17,6 +18,8 @@ set(KAVREL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/kavrel)
 set(KAVREL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kavrel)
 
 install(TARGETS kavrel RUNTIME DESTINATION ${KAVREL_EXE_DIR})
+# The sound module, which the game loads from its own folder.
+install(TARGETS kavrel_sound LIBRARY DESTINATION ${KAVREL_EXE_DIR})
 
 # The launcher finds the game and its files relative to itself, so the tree
 # works under any prefix.

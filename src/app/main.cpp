@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "platform/AudioSinkSound.h"
 #include "platform/ClockRandomSource.h"
 #include "platform/DocumentOpener.h"
+#include "platform/LazySound.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslations.h"
 #include "ui/Form1.h"
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 
     kavrel::QtDialogs dialogs;
     kavrel::ClockRandomSource random;
-    kavrel::AudioSinkSound sound;
+    kavrel::LazySound sound(QCoreApplication::applicationDirPath());
     kavrel::DesktopDocumentOpener opener;
 
     kavrel::ui::Form1Services services;

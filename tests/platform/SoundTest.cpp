@@ -15,6 +15,7 @@
 
 #include "WaveFixtures.h"
 #include "platform/AudioSinkSound.h"
+#include "platform/LazySound.h"
 #include "platform/RecordingSound.h"
 
 namespace kavrel {
@@ -87,6 +88,26 @@ TEST_F(SoundFixtures, ValidFileStartsWithoutWaiting) {
     clock.start();
     while (sound.isPlaying() && clock.elapsed() < 5000) QTest::qWait(20);
     EXPECT_FALSE(sound.isPlaying());
+}
+
+// The game's sound loads the real one from its module on the first sound.
+TEST_F(SoundFixtures, GameSoundLoadsItsModuleOnTheFirstSound) {
+    LazySound sound(QStringLiteral(KAVREL_SOUND_MODULE_DIR));
+    EXPECT_FALSE(sound.loaded());
+    playPromptly(sound, path("valid.wav"));
+    EXPECT_TRUE(sound.loaded());
+    for (const char* name : {"corrupt.wav", "missing.wav", "valid.wav"}) {
+        playPromptly(sound, path(name));
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(200);
+}
+
+TEST_F(SoundFixtures, GameSoundWithoutItsModuleIsSilence) {
+    LazySound sound(dir.path());  // no module there
+    playPromptly(sound, path("valid.wav"));
+    EXPECT_FALSE(sound.loaded());
+    playPromptly(sound, path("valid.wav"));
 }
 
 TEST(RecordingSound, RemembersWhatItPlayed) {
