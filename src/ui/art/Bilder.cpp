@@ -15,21 +15,20 @@ namespace kavrel::Bilder {
 
 namespace {
 
+// Each picture is drawn the first time it is asked for: the first frame of
+// the main window needs only Index, and most games never show some letters.
 struct Store {
     QPixmap index;
     std::array<QPixmap, 29> placed;   // B1..B29
     std::array<QPixmap, 29> marked;   // W1..W29
     std::array<QPixmap, 30> cursors;  // I1..I30
-
-    Store() {
-        index = QPixmap::fromImage(art::emptyTile());
-        for (int n = 1; n <= 29; ++n) {
-            placed[n - 1] = QPixmap::fromImage(art::letterTile(TileKind::Placed, n));
-            marked[n - 1] = QPixmap::fromImage(art::letterTile(TileKind::Marked, n));
-        }
-        for (int n = 1; n <= 30; ++n) cursors[n - 1] = QPixmap::fromImage(art::cursorImage(n));
-    }
 };
+
+template <typename Draw>
+const QPixmap& drawn(QPixmap& picture, Draw draw) {
+    if (picture.isNull()) picture = QPixmap::fromImage(draw());
+    return picture;
+}
 
 std::unique_ptr<Store>& storage() {
     static std::unique_ptr<Store> store;
@@ -38,7 +37,7 @@ std::unique_ptr<Store>& storage() {
 
 // Pixmaps belong to the window system connection, so the store must go before
 // the application object does, not at static destruction after it.
-const Store& store() {
+Store& store() {
     std::unique_ptr<Store>& s = storage();
     if (!s) {
         s = std::make_unique<Store>();
@@ -66,15 +65,16 @@ int numberAfter(QStringView name, QChar prefix, int limit) {
 }  // namespace
 
 const QPixmap& tile(TileKind kind, int picture) {
-    const Store& s = store();
-    if (kind == TileKind::Empty) return s.index;
+    Store& s = store();
+    if (kind == TileKind::Empty) return drawn(s.index, [] { return art::emptyTile(); });
     if (picture < 1 || picture > 29) return nullPixmap();
-    return kind == TileKind::Placed ? s.placed[picture - 1] : s.marked[picture - 1];
+    auto& set = kind == TileKind::Placed ? s.placed : s.marked;
+    return drawn(set[picture - 1], [&] { return art::letterTile(kind, picture); });
 }
 
 const QPixmap& cursorPicture(int picture) {
     if (picture < 1 || picture > 30) return nullPixmap();
-    return store().cursors[picture - 1];
+    return drawn(store().cursors[picture - 1], [&] { return art::cursorImage(picture); });
 }
 
 QCursor cursor(int picture, int scale) {
