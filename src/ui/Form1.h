@@ -105,9 +105,9 @@ class Form1 : public QMainWindow, public WindowOps {
     // Start-up steps.
     void settleLanguage();
     bool loadVocabulary();
-    // Builds the search index; out of memory, the fatal vocabulary message
-    // and the end.
-    void prepareSearch();
+    // Builds the search index unless built; out of memory, the fatal
+    // vocabulary message and the end, and false.
+    bool prepareSearch();
     void vocabularyFailed();
     // Puts the English captions and check marks on the window.
     void EnglischSetzen();

@@ -14,6 +14,8 @@
 namespace kavrel::ui {
 
 void Form1::dropAt(int r, int c) {
+    // The index is normally built already, right after the first paint.
+    if (!prepareSearch()) return;
     worteBeforeDrop_ = game_->state().Worte;
     punkteBeforeDrop_ = game_->state().Punkte;
     game_->drop(r, c);

@@ -88,16 +88,16 @@ bool Form1::loadVocabulary() {
     return true;
 }
 
-void Form1::prepareSearch() {
+bool Form1::prepareSearch() {
     try {
         game_->prepareSearch();
+        return true;
     } catch (const std::bad_alloc&) {
-        vocabularyFailed();
-        if (services_.endProgram) services_.endProgram();
     } catch (const std::length_error&) {
-        vocabularyFailed();
-        if (services_.endProgram) services_.endProgram();
     }
+    vocabularyFailed();
+    if (services_.endProgram) services_.endProgram();
+    return false;
 }
 
 void Form1::vocabularyFailed() {
