@@ -1,4 +1,5 @@
 #include "platform/TextReader.h"
+#include "platform/TextSyntax.h"
 
 #include <charconv>
 #include <limits>
@@ -7,11 +8,7 @@ namespace kavrel {
 
 namespace {
 
-constexpr char kBlank = ' ';
-constexpr char kQuote = '"';
-constexpr char kComma = ',';
-constexpr char kCR = '\r';
-constexpr char kLF = '\n';
+using namespace text_syntax;
 
 bool isLineEnd(char c) {
     return c == kCR || c == kLF;

@@ -9,18 +9,15 @@
 #include <string_view>
 
 #include "platform/TextReader.h"
+#include "platform/TextSyntax.h"
 
 namespace kavrel {
 
 namespace {
 
-// Of the bytes below '-' only these end or shape a field; every other byte
-// is part of the word.
-constexpr char kBlank = ' ';
-constexpr char kQuote = '"';
-constexpr char kComma = ',';
-constexpr char kCR = '\r';
-constexpr char kLF = '\n';
+using namespace text_syntax;
+// Of the bytes below '-' only those of text_syntax end or shape a field;
+// every other byte is part of the word.
 
 // One bit (the top one of its byte) for each of the 8 bytes at `p` that is
 // below '-' (0x2D), which all five bytes above are; no other bit. Bytes of
