@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "FaultName.h"
 #include "FileFixture.h"
 #include "language/LanguageFile.h"
 #include "platform/TextFile.h"
@@ -70,25 +71,6 @@ struct FaultRow {
     Outcome outcome;
 };
 
-const char* faultName(FileFault fault) {
-    switch (fault) {
-        case FileFault::None:
-            return "NoFault";
-        case FileFault::Read:
-            return "Read";
-        case FileFault::Open:
-            return "Open";
-        case FileFault::Write:
-            return "Write";
-        case FileFault::Sync:
-            return "Sync";
-        case FileFault::Commit:
-            return "Commit";
-        case FileFault::DirectorySync:
-            return "DirectorySync";
-    }
-    return "?";
-}
 
 void PrintTo(const FaultRow& row, std::ostream* os) {
     *os << row.writer << " " << faultName(row.fault);

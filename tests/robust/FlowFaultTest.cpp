@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "FaultName.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/TextFile.h"
 #include "ui/dialogs/Flows.h"
@@ -27,24 +28,6 @@ using faults::ScopedFileFault;
 const QByteArray kTopTen = " 2 \r\nGast,14,512\r\nKavrel,9,230\r\n";
 const QByteArray kVocabulary = "AST\r\nBAUM\r\nHAUS\r\nZELT\r\n";
 
-const char* faultName(FileFault fault) {
-    switch (fault) {
-        case FileFault::Read:
-            return "Read";
-        case FileFault::Open:
-            return "Open";
-        case FileFault::Write:
-            return "Write";
-        case FileFault::Sync:
-            return "Sync";
-        case FileFault::Commit:
-            return "Commit";
-        case FileFault::DirectorySync:
-            return "DirectorySync";
-        default:
-            return "None";
-    }
-}
 
 }  // namespace
 
