@@ -5,20 +5,26 @@
 
 #include "platform/ClockRandomSource.h"
 #include "platform/DocumentOpener.h"
+#include "platform/FontWarmUp.h"
 #include "platform/LazySound.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslations.h"
 #include "ui/Form1.h"
+#include "ui/VocabularyPreload.h"
 #include "ui/art/CrispPaint.h"
 #include "ui/dialogs/Seams.h"
 
 int main(int argc, char** argv) {
+    // Before anything else: it runs beside all that follows.
+    const kavrel::FontWarmUp fonts;
     // Scale by whole factors only, so the 27-pixel tiles are never blurred by
     // a fractional scale on a high-resolution screen.
     kavrel::art::useWholeNumberScaling();
     QApplication app(argc, argv);
     // The goodbye of the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Read while the window is being built.
+    kavrel::ui::VocabularyPreload vocabulary;
 
     kavrel::QtDialogs dialogs;
     kavrel::ClockRandomSource random;
@@ -34,6 +40,9 @@ int main(int argc, char** argv) {
     services.endProgram = [] { QCoreApplication::exit(EXIT_SUCCESS); };
     services.loadGermanTranslations = [] {
         kavrel::installQtTranslations(kavrel::Sprache::Deutsch);
+    };
+    services.loadVocabulary = [&vocabulary](kavrel::Sprache language) {
+        return vocabulary.take(language);
     };
 
     kavrel::ui::Form1 form(services);

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "game/LetterDraw.h"
@@ -41,12 +42,31 @@ void Game::startUp() {
 }
 
 void Game::setVocabulary(Wortschatz words) {
+    if (indexBuild_.valid()) indexBuild_.wait();
+    indexBuild_ = {};
     s_.wortschatz = std::move(words);
     finder_.reset();
 }
 
+void Game::buildSearchInBackground() {
+    if (finder_ || indexBuild_.valid()) return;
+    try {
+        indexBuild_ = std::async(std::launch::async, [&words = s_.wortschatz] {
+            return std::unique_ptr<WordFinder>(std::make_unique<WordIndex>(words));
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: prepareSearch builds it on this one.
+    }
+}
+
 void Game::prepareSearch() {
-    if (!finder_) finder_ = std::make_unique<WordIndex>(s_.wortschatz);
+    if (finder_) return;
+    if (indexBuild_.valid()) {
+        // get() leaves the future empty, so a failed build is not taken twice.
+        finder_ = indexBuild_.get();
+        return;
+    }
+    finder_ = std::make_unique<WordIndex>(s_.wortschatz);
 }
 
 void Game::newGame() {

@@ -1,7 +1,10 @@
 #pragma once
 // The rules of Kavrel, acting on the main window only through WindowOps.
 // One object per main window; every handler runs to its end on the UI thread.
+// Only the search index may be built on a worker thread, which reads the
+// vocabulary and nothing else.
 
+#include <future>
 #include <memory>
 
 #include "game/Form1State.h"
@@ -24,11 +27,17 @@ class Game {
     // follow through setVocabulary and NeueBuchstaben.
     void startUp();
     // Takes the loaded vocabulary in file order. Its search index is built
-    // by prepareSearch, or at the first search that needs it.
+    // by prepareSearch, or at the first search that needs it. Waits for an
+    // index still being built of the old vocabulary.
     void setVocabulary(Wortschatz words);
-    // Builds the search index of the vocabulary unless built already, so the
-    // window can do it once it is on screen. Throws std::bad_alloc or
-    // std::length_error when the index does not fit in memory.
+    // Starts building the search index on a worker thread, so that the
+    // window need not wait for it. The vocabulary must not change meanwhile:
+    // only setVocabulary changes it, and that waits.
+    void buildSearchInBackground();
+    // Makes the search index ready: takes the one built in the background
+    // (waiting for it) or builds it now, unless it is ready already. Throws
+    // std::bad_alloc or std::length_error when the index does not fit in
+    // memory; the next call tries again.
     void prepareSearch();
 
     // UM_Neues: empties the board and the counters, stops a pending clearing,
@@ -83,6 +92,9 @@ class Game {
     RandomSource& random_;
     Form1State s_;
     std::unique_ptr<WordFinder> finder_;
+    // Declared after s_, so that it is destroyed first: its destructor waits
+    // for a build still reading the vocabulary.
+    std::future<std::unique_ptr<WordFinder>> indexBuild_;
 };
 
 }  // namespace kavrel

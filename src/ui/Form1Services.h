@@ -3,6 +3,10 @@
 // real services; a test passes doubles and drives the real window offscreen.
 
 #include <functional>
+#include <optional>
+
+#include "game/Sprache.h"
+#include "game/Wortschatz.h"
 
 class QDialog;
 
@@ -29,6 +33,10 @@ struct Form1Services {
     // Loads Qt's own German texts for standard buttons; called in German runs
     // once the language is settled, before the first message box.
     std::function<void()> loadGermanTranslations;
+    // Loads the vocabulary of a language, nothing when it cannot be read;
+    // the program reads it ahead (VocabularyPreload). Empty: read from the
+    // working directory on the spot.
+    std::function<std::optional<Wortschatz>(Sprache)> loadVocabulary;
 };
 
 }  // namespace ui

@@ -76,14 +76,18 @@ void Form1::settleLanguage() {
 }
 
 bool Form1::loadVocabulary() {
-    std::optional<Wortschatz> words = loadVocabularyFile(sprache());
+    std::optional<Wortschatz> words = services_.loadVocabulary
+                                          ? services_.loadVocabulary(sprache())
+                                          : loadVocabularyFile(sprache());
     if (!words) {
         vocabularyFailed();
         return false;
     }
     game_->setVocabulary(std::move(*words));
-    // The index of a large vocabulary takes a while: it is built as soon as
-    // the window is on screen, before any click (a drop would build it too).
+    // The index of a large vocabulary takes a while: it is built beside the
+    // window's first appearance and taken once the window is on screen, so
+    // that a failure shows then, before any click (a drop would wait for it).
+    game_->buildSearchInBackground();
     new AfterFirstPaint(*this, [this] { prepareSearch(); });
     return true;
 }

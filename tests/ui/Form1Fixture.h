@@ -77,6 +77,7 @@ class Form1Fixture : public kavrel::testing::WorkDir {
         };
         services.endProgram = [this] { ++programEnds; };
         services.loadGermanTranslations = [this] { ++translationLoads; };
+        services.loadVocabulary = loadVocabulary;
         window = std::make_unique<Form1>(services);
         return *window;
     }
@@ -102,6 +103,8 @@ class Form1Fixture : public kavrel::testing::WorkDir {
     RecordingSound sound;
     RecordingDocumentOpener opener;
     std::function<void(QDialog&)> onModal;  // plays the player's part on a dialog
+    // The program's vocabulary loader; empty: the window reads the file itself.
+    std::function<std::optional<Wortschatz>(Sprache)> loadVocabulary;
     std::vector<QString> modalShown;        // object names, oldest first
     int programEnds = 0;
     int translationLoads = 0;

@@ -1,0 +1,34 @@
+#pragma once
+// Reads the vocabulary on a worker thread while the main window is being
+// built: a start-up with a language file spends as long reading a large
+// vocabulary as building the window, and the two need not wait for each
+// other. Without a language file the language dialog comes first, and the
+// vocabulary is read once a language is chosen.
+
+#include <future>
+#include <optional>
+
+#include "game/Sprache.h"
+#include "game/Wortschatz.h"
+
+namespace kavrel::ui {
+
+class VocabularyPreload {
+  public:
+    // Starts reading the vocabulary of the language in "Kavrel.ini", if any.
+    VocabularyPreload();
+    // Waits for a read still running.
+    ~VocabularyPreload() = default;
+    VocabularyPreload(const VocabularyPreload&) = delete;
+    VocabularyPreload& operator=(const VocabularyPreload&) = delete;
+
+    // The vocabulary of `language` as loadVocabularyFile gives it: the one
+    // read ahead when it is of that language (once), otherwise read now.
+    std::optional<Wortschatz> take(Sprache language);
+
+  private:
+    std::optional<Sprache> language_;
+    std::future<std::optional<Wortschatz>> words_;
+};
+
+}  // namespace kavrel::ui

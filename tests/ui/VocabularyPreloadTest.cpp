@@ -1,0 +1,103 @@
+// The vocabulary read ahead at start-up: the language file picks what is
+// read, the language finally settled picks what is taken, and the main
+// window takes its vocabulary from the program's loader.
+#include <QTest>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Form1Fixture.h"
+#include "WorkDir.h"
+#include "ui/VocabularyPreload.h"
+
+using namespace kavrel;
+using namespace kavrel::ui;
+
+namespace {
+
+std::vector<std::string> wordsOf(const std::optional<Wortschatz>& words) {
+    std::vector<std::string> all;
+    if (!words) return all;
+    for (std::size_t i = 0; i < words->size(); ++i) all.emplace_back((*words)[i]);
+    return all;
+}
+
+}  // namespace
+
+class VocabularyPreloadTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void takesTheVocabularyOfTheSettledLanguage_data();
+    void takesTheVocabularyOfTheSettledLanguage();
+    void aSecondTakeReadsAgain();
+    void mainWindowTakesItsVocabularyFromTheLoader();
+};
+
+void VocabularyPreloadTest::takesTheVocabularyOfTheSettledLanguage_data() {
+    QTest::addColumn<QByteArray>("ini");  // null: no language file
+    QTest::addColumn<bool>("germanFile");
+    QTest::addColumn<bool>("takeEnglish");
+    QTest::addColumn<QStringList>("expected");  // empty: nothing (the fatal path)
+    const QStringList german{"HAUS", "BAUM"};
+    const QStringList english{"HOUSE"};
+    QTest::newRow("read ahead, same language") << QByteArray("deutsch\r\n") << true << false << german;
+    QTest::newRow("read ahead, English") << QByteArray("english\r\n") << true << true << english;
+    QTest::newRow("language changed by the dialog")
+        << QByteArray("deutsch\r\n") << true << true << english;
+    QTest::newRow("no language file") << QByteArray() << true << false << german;
+    QTest::newRow("missing vocabulary") << QByteArray("deutsch\r\n") << false << false
+                                        << QStringList();
+}
+
+void VocabularyPreloadTest::takesTheVocabularyOfTheSettledLanguage() {
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, germanFile);
+    QFETCH(bool, takeEnglish);
+    QFETCH(QStringList, expected);
+    kavrel::testing::WorkDir dir;
+    if (!ini.isNull()) dir.write(QStringLiteral("Kavrel.ini"), ini);
+    if (germanFile) dir.write(QStringLiteral("Deutsch.ix"), "HAUS\r\nBAUM\r\n");
+    dir.write(QStringLiteral("English.ix"), "HOUSE\r\n");
+
+    VocabularyPreload preload;
+    const std::optional<Wortschatz> words =
+        preload.take(takeEnglish ? Sprache::English : Sprache::Deutsch);
+    QCOMPARE(words.has_value(), !expected.isEmpty());
+    std::vector<std::string> want;
+    for (const QString& word : expected) want.push_back(word.toStdString());
+    QCOMPARE(wordsOf(words), want);
+}
+
+void VocabularyPreloadTest::aSecondTakeReadsAgain() {
+    kavrel::testing::WorkDir dir;
+    dir.write(QStringLiteral("Kavrel.ini"), "deutsch\r\n");
+    dir.write(QStringLiteral("Deutsch.ix"), "HAUS\r\n");
+    VocabularyPreload preload;
+    QCOMPARE(wordsOf(preload.take(Sprache::Deutsch)), std::vector<std::string>{"HAUS"});
+    dir.write(QStringLiteral("Deutsch.ix"), "BAUM\r\n");
+    QCOMPARE(wordsOf(preload.take(Sprache::Deutsch)), std::vector<std::string>{"BAUM"});
+}
+
+void VocabularyPreloadTest::mainWindowTakesItsVocabularyFromTheLoader() {
+    kavrel::ui::testing::Form1Fixture f;
+    f.englishFiles();
+    std::vector<Sprache> asked;
+    f.loadVocabulary = [&asked](Sprache language) {
+        asked.push_back(language);
+        return std::optional<Wortschatz>(Wortschatz{"TREE", "HOUSE"});
+    };
+    Form1& w = f.start();
+    QVERIFY(f.loaded);
+    QCOMPARE(asked, std::vector<Sprache>{Sprache::English});
+    QCOMPARE(std::string(w.game().state().wortschatz[0]), std::string("TREE"));
+
+    kavrel::ui::testing::Form1Fixture failing;
+    failing.germanFiles();
+    failing.loadVocabulary = [](Sprache) { return std::optional<Wortschatz>(); };
+    failing.start();
+    QVERIFY(!failing.loaded);
+    QCOMPARE(failing.dialogs.shown().size(), std::size_t(1));
+}
+
+QTEST_MAIN(VocabularyPreloadTest)
+#include "VocabularyPreloadTest.moc"
