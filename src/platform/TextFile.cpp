@@ -61,7 +61,14 @@ FileBytes readWholeFile(const QString& path) {
     if (!info.isFile() || faulty(faults::FileFault::Read)) return {{}, FileError::Unreadable};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {{}, FileError::Unreadable};
-    QByteArray bytes = file.readAll();
+    // One read into a buffer of the file's size: readAll() alone would grow
+    // its buffer to the next power of two, copying on the way. Whatever the
+    // size did not tell (a file that grew meanwhile) is read on to the end.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got < 0) return {{}, FileError::Unreadable};
+    bytes.truncate(got);
+    bytes += file.readAll();
     if (file.error() != QFileDevice::NoError) return {{}, FileError::Unreadable};
     return {std::move(bytes), FileError::None};
 }
