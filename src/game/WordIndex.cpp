@@ -1,8 +1,12 @@
 #include "game/WordIndex.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "game/WordIndexOrder.h"
 
@@ -20,16 +24,84 @@ constexpr std::uint32_t bitCount(std::uint32_t x) {
     return (x * 0x01010101u) >> 24;
 }
 
+// Below this many words a second thread costs more than it saves.
+constexpr std::size_t kWordsForTwoParts = 50'000;
+
+int partsFor(std::size_t words) {
+    return words >= kWordsForTwoParts && std::thread::hardware_concurrency() > 1 ? 2 : 1;
+}
+
+// Runs work(0) on this thread and work(1) on a second one when `both`, and
+// rethrows what either threw once both are done. Without a second thread to
+// be had, runs the two one after the other.
+template <typename Work>
+void runParts(bool both, const Work& work) {
+    if (!both) {
+        work(0);
+        return;
+    }
+    std::exception_ptr failure;
+    std::thread second;
+    try {
+        second = std::thread([&] {
+            try {
+                work(1);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        work(0);
+        work(1);
+        return;
+    }
+    try {
+        work(0);
+    } catch (...) {
+        second.join();
+        throw;
+    }
+    second.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace
 
-WordIndex::WordIndex(const Wortschatz& words) : words_(words) {
+WordIndex::WordIndex(const Wortschatz& words) : WordIndex(words, partsFor(words.size())) {}
+
+WordIndex::WordIndex(const Wortschatz& words, int parts) : words_(words) {
     // Positions must stay below kNoWord, which marks "no word" in a node.
     if (words.size() >= kNoWord) throw std::length_error("vocabulary has too many words to index");
 
-    const WordOrder order = orderWords(words);
-    if (order.firstEmpty) emptyWord_ = kNoWord - *order.firstEmpty;
-    numberBytes(order.usedBytes);
-    layOut(order);
+    const bool both = parts > 1;
+    const unsigned pivot = both ? balancedPivot(words) : 256;
+    // The runs of each half of the file, found side by side.
+    const std::size_t half = both ? words.size() / 2 : words.size();
+    std::array<WordParts, 2> halves;
+    runParts(both, [&](int h) {
+        halves[h] =
+            h == 0 ? findRuns(words, pivot, 0, half) : findRuns(words, pivot, half, words.size());
+    });
+    const WordParts runs = joinRuns(std::move(halves[0]), halves[1]);
+    if (runs.firstEmpty) emptyWord_ = kNoWord - *runs.firstEmpty;
+    std::array<WordOrder, 2> orders;
+    runParts(both, [&](int p) { orders[p] = orderRuns(words, runs.runs[p], runs.counts[p]); });
+
+    std::array<bool, 256> used{};
+    for (std::size_t b = 0; b < used.size(); ++b)
+        used[b] = orders[0].usedBytes[b] || orders[1].usedBytes[b];
+    numberBytes(used);
+    const std::array<DepthCounts, 2> firstIds = allocate(orders);
+    std::vector<std::uint32_t> rootBits(2 * (stride_ - 2), 0);
+    runParts(both, [&](int p) {
+        layOut(orders[p], firstIds[p], &rootBits[static_cast<std::size_t>(p) * (stride_ - 2)]);
+    });
+    // The root's children: those of both parts, the first part's first.
+    for (std::size_t w = 0; w + 2 < stride_; ++w)
+        nodes_[w] = rootBits[w] | rootBits[stride_ - 2 + w];
+    if (orders[0].nodesPerDepth[1] + orders[1].nodesPerDepth[1] > 0)
+        nodes_[stride_ - 2] = static_cast<std::uint32_t>(firstIds[0][1]);
+
     for (std::size_t b = 0; b < rootChild_.size(); ++b)
         rootChild_[b] = child(0, static_cast<unsigned char>(b));
 }
@@ -44,16 +116,23 @@ void WordIndex::numberBytes(const std::array<bool, 256>& used) {
     stride_ = static_cast<std::size_t>(std::max<int>(next, 1) + 31) / 32 + 2;
 }
 
-void WordIndex::layOut(const WordOrder& order) {
-    std::array<std::size_t, kMaxIndexedLength + 1> nextId{};  // next free node of each depth
-    std::size_t total = 0;
-    for (std::size_t d = 0; d <= kMaxIndexedLength; ++d) {
-        nextId[d] = total;
-        total += order.nodesPerDepth[d];
+// The nodes of each depth lie together: first the first part's, then the
+// second's. Depth 0 is the root alone, which both parts share.
+std::array<WordIndex::DepthCounts, 2> WordIndex::allocate(const std::array<WordOrder, 2>& parts) {
+    std::array<DepthCounts, 2> firstIds{};
+    std::size_t total = 1;
+    for (std::size_t d = 1; d <= kMaxIndexedLength; ++d) {
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            firstIds[p][d] = total;
+            total += parts[p].nodesPerDepth[d];
+        }
     }
     if (total >= kNoWord) throw std::length_error("vocabulary too large to index");
     nodes_.assign(total * stride_, 0);
+    return firstIds;
+}
 
+void WordIndex::layOut(const WordOrder& order, DepthCounts nextId, std::uint32_t* rootBits) {
     std::array<std::uint32_t, kMaxIndexedLength + 1> path{};  // the nodes of the current word
     for (std::size_t i = 0; i < order.positions.size(); ++i) {
         const std::uint32_t position = order.positions[i];
@@ -61,7 +140,12 @@ void WordIndex::layOut(const WordOrder& order) {
         const std::size_t depth = order.depth[i];
         for (std::size_t d = order.shared[i] + 1u; d <= depth; ++d) {
             path[d] = static_cast<std::uint32_t>(nextId[d]++);
-            addChild(path[d - 1], static_cast<unsigned char>(word[d - 1]), path[d]);
+            const auto b = static_cast<unsigned char>(word[d - 1]);
+            if (d == 1) {
+                markByte(rootBits, b);
+            } else {
+                addChild(path[d - 1], b, path[d]);
+            }
         }
         std::uint32_t& value = nodes_[path[depth] * stride_ + stride_ - 1];
         value = std::max(value, kNoWord - position);
@@ -74,8 +158,12 @@ void WordIndex::addChild(std::uint32_t parent, unsigned char b, std::uint32_t ch
     // come is the first child.
     std::uint32_t& first = at[stride_ - 2];
     if (first == 0) first = child;
+    markByte(at, b);
+}
+
+void WordIndex::markByte(std::uint32_t* bitmap, unsigned char b) const {
     const int c = code_[b];
-    at[c / 32] |= std::uint32_t{1} << (c % 32);
+    bitmap[c / 32] |= std::uint32_t{1} << (c % 32);
 }
 
 std::uint32_t WordIndex::child(std::uint32_t node, unsigned char b) const {

@@ -19,6 +19,10 @@
 // (bytes are first numbered densely over the bytes the words use) and the
 // number of its first child; the child of a byte is that number plus the
 // count of set bits below the byte's bit.
+//
+// A large vocabulary is indexed in two halves on two threads, split at a
+// first byte: the words of each half take the same places in the tree as
+// they would in one pass, so the tree is the same.
 
 #include <array>
 #include <cstddef>
@@ -28,11 +32,10 @@
 #include <vector>
 
 #include "game/WordFinder.h"
+#include "game/WordIndexOrder.h"
 #include "game/Wortschatz.h"
 
 namespace kavrel {
-
-struct WordOrder;
 
 class WordIndex final : public WordFinder {
   public:
@@ -40,17 +43,28 @@ class WordIndex final : public WordFinder {
     // words of any length could fit, is answered by scanning them. Throws
     // std::bad_alloc, or std::length_error past 4 billion words or nodes.
     explicit WordIndex(const Wortschatz& words);
+    // Built in `parts` halves (1 or 2), whatever the size: for the tests.
+    WordIndex(const Wortschatz& words, int parts);
 
     Fund find(std::string_view line, int minLength) const override;
 
     // For the benchmarks.
     std::size_t nodeCount() const { return nodes_.size() / stride_; }
     std::size_t byteSize() const { return nodes_.size() * sizeof(std::uint32_t); }
+    // The tree as laid out: for the tests.
+    const std::vector<std::uint32_t>& nodes() const { return nodes_; }
 
   private:
+    using DepthCounts = std::array<std::size_t, kMaxIndexedLength + 1>;
     void numberBytes(const std::array<bool, 256>& used);
-    void layOut(const WordOrder& order);
+    // Makes room for the nodes of all parts; returns where each part's nodes
+    // of each depth begin.
+    std::array<DepthCounts, 2> allocate(const std::array<WordOrder, 2>& parts);
+    // Lays out one part from its first node ids on. The bits of the root's
+    // children go to `rootBits`, since both parts have some.
+    void layOut(const WordOrder& order, DepthCounts nextId, std::uint32_t* rootBits);
     void addChild(std::uint32_t parent, unsigned char b, std::uint32_t child);
+    void markByte(std::uint32_t* bitmap, unsigned char b) const;
     // The child of `node` along byte b; 0 (the root, nobody's child) when none.
     std::uint32_t child(std::uint32_t node, unsigned char b) const;
     static std::uint32_t childrenBefore(const std::uint32_t* bitmap, int words);

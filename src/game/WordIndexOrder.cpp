@@ -96,29 +96,8 @@ std::size_t commonPrefix(const Key& a, const Key& b) {
     return std::min({shared, a.length(), b.length()});
 }
 
-// The keyed words of positions [next, end), ascending, one at a time.
-struct Run {
-    std::uint32_t next = 0;
-    std::uint32_t end = 0;
-};
-
-// The runs of indexed words that stand in ascending order in the
-// vocabulary; counts the indexed words in `count`.
-std::vector<Run> ascendingRuns(std::size_t size, const KeyReader& keys, std::size_t& count) {
-    std::vector<Run> runs;
-    Key previous;
-    for (std::size_t i = 0; i < size; ++i) {
-        const Key key = keys(i);
-        if (key == kNoKey) continue;
-        if (runs.empty() || key < previous) {
-            if (!runs.empty()) runs.back().end = static_cast<std::uint32_t>(i);
-            runs.push_back(Run{static_cast<std::uint32_t>(i), 0});
-        }
-        previous = key;
-        ++count;
-    }
-    if (!runs.empty()) runs.back().end = static_cast<std::uint32_t>(size);
-    return runs;
+unsigned firstByte(const Key& key) {
+    return static_cast<unsigned>(key.high >> 56);
 }
 
 // Either key, chosen without a branch.
@@ -132,7 +111,7 @@ Key select(bool first, const Key& a, const Key& b) {
 // that the matches need not wait for it.
 class Tournament {
   public:
-    Tournament(const KeyReader& keys, std::vector<Run> runs)
+    Tournament(const KeyReader& keys, std::vector<WordRun> runs)
         : keys_(keys), runs_(std::move(runs)), losers_(runs_.size()) {
         std::vector<Key> heads(runs_.size());
         for (std::size_t r = 0; r < runs_.size(); ++r) {
@@ -190,7 +169,7 @@ class Tournament {
     }
 
     void readAhead(std::size_t r) {
-        Run& run = runs_[r];
+        WordRun& run = runs_[r];
         while (run.next < run.end) {
             const std::uint32_t position = run.next++;
             const Key key = keys_(position);
@@ -208,7 +187,7 @@ class Tournament {
     };
 
     const KeyReader& keys_;
-    std::vector<Run> runs_;
+    std::vector<WordRun> runs_;
     std::vector<Ahead> ahead_ = std::vector<Ahead>(runs_.size());
     std::vector<std::uint32_t> position_ = std::vector<std::uint32_t>(runs_.size());
     struct Loser {
@@ -263,8 +242,9 @@ class Depths {
         --startsMinusEnds_[std::max(depth, pendingShared_) + 1];
         for (std::size_t d = pendingShared_; d < depth; ++d)
             order_.usedBytes[pending_.byte(d)] = true;
-        std::fill(order_.depth.begin() + static_cast<std::ptrdiff_t>(pendingFirst_),
-                  order_.depth.end(), static_cast<std::uint8_t>(depth));
+        // Mostly one word: a loop, not a call of memset per word.
+        for (std::size_t i = pendingFirst_; i < order_.depth.size(); ++i)
+            order_.depth[i] = static_cast<std::uint8_t>(depth);
     }
 
     WordOrder& order_;
@@ -276,18 +256,82 @@ class Depths {
 
 }  // namespace
 
-WordOrder orderWords(const Wortschatz& words) {
-    WordOrder order;
-    for (std::size_t i = 0; i < words.size() && !order.firstEmpty; ++i)
-        if (words[i].empty()) order.firstEmpty = static_cast<std::uint32_t>(i);
-
+WordParts findRuns(const Wortschatz& words, unsigned pivot, std::size_t begin, std::size_t end) {
+    WordParts parts;
     const KeyReader keys(words);
-    std::size_t count = 0;
-    std::vector<Run> runs = ascendingRuns(words.size(), keys, count);
+    // The run being found: its start, and where its words reach the pivot.
+    std::optional<WordRun> run;
+    bool reached = false;
+    std::uint32_t cut = 0;
+    auto close = [&](std::uint32_t end) {
+        if (!run) return;
+        const std::uint32_t at = reached ? cut : end;
+        if (run->next < at) parts.runs[0].push_back(WordRun{run->next, at});
+        if (at < end) parts.runs[1].push_back(WordRun{at, end});
+    };
+    Key previous;
+    for (std::size_t i = begin; i < end; ++i) {
+        const Key key = keys(i);
+        const auto position = static_cast<std::uint32_t>(i);
+        if (key == kNoKey) {
+            if (!parts.firstEmpty && words[i].empty()) parts.firstEmpty = position;
+            continue;
+        }
+        if (!run || key < previous) {
+            close(position);
+            run = WordRun{position, 0};
+            reached = false;
+        }
+        const bool high = firstByte(key) >= pivot;
+        if (high && !reached) {
+            reached = true;
+            cut = position;
+        }
+        ++parts.counts[high ? 1 : 0];
+        previous = key;
+    }
+    close(static_cast<std::uint32_t>(end));
+    return parts;
+}
+
+WordParts joinRuns(WordParts earlier, const WordParts& later) {
+    // A run that goes on across the seam becomes two runs, which the merge
+    // takes as it takes any others.
+    for (std::size_t p = 0; p < earlier.runs.size(); ++p) {
+        earlier.runs[p].insert(earlier.runs[p].end(), later.runs[p].begin(), later.runs[p].end());
+        earlier.counts[p] += later.counts[p];
+    }
+    if (!earlier.firstEmpty) earlier.firstEmpty = later.firstEmpty;
+    return earlier;
+}
+
+unsigned balancedPivot(const Wortschatz& words) {
+    constexpr std::size_t kSample = 4096;
+    const std::size_t step = std::max<std::size_t>(1, words.size() / kSample);
+    std::array<std::size_t, 256> seen{};
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < words.size(); i += step) {
+        const std::string_view word = words[i];
+        if (!indexed(word)) continue;
+        ++seen[static_cast<unsigned char>(word[0])];
+        ++total;
+    }
+    // The first byte below which at least half of the sample begins.
+    std::size_t below = 0;
+    for (unsigned b = 0; b < seen.size(); ++b) {
+        if (2 * below >= total) return b;
+        below += seen[b];
+    }
+    return 256;
+}
+
+WordOrder orderRuns(const Wortschatz& words, const std::vector<WordRun>& runs, std::size_t count) {
+    WordOrder order;
+    const KeyReader keys(words);
     order.positions.resize(count);
     order.shared.resize(count);
     order.depth.reserve(count);
-    Tournament tournament(keys, std::move(runs));
+    Tournament tournament(keys, runs);
     Depths depths(order);
     Key previous;
     for (std::size_t i = 0; i < count; ++i, tournament.next()) {

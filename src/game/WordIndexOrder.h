@@ -4,6 +4,11 @@
 // tree. Vocabulary files come in a few ascending runs (the shipped ones are
 // grouped by length, each group sorted), so the runs are found first and
 // merged; any other order is merged just the same, only with more runs.
+//
+// The words can be ordered in two parts, split at a first byte: all words of
+// the first part come before all of the second, so each part can be ordered
+// (and laid out) on a thread of its own, and the parts side by side are the
+// order of all words.
 
 #include <array>
 #include <cstddef>
@@ -31,10 +36,35 @@ struct WordOrder {
     // Nodes of the tree per depth 0..13.
     std::array<std::size_t, kMaxIndexedLength + 1> nodesPerDepth{};
     std::array<bool, 256> usedBytes{};
+};
+
+// Vocabulary positions [next, end) whose indexed words ascend.
+struct WordRun {
+    std::uint32_t next = 0;
+    std::uint32_t end = 0;
+};
+
+// The ascending runs of the indexed words, each cut where the first bytes
+// reach the pivot: runs[0] holds the words that begin below it, runs[1] the
+// others. counts[p]: the indexed words of part p.
+struct WordParts {
+    std::array<std::vector<WordRun>, 2> runs;
+    std::array<std::size_t, 2> counts{};
     // Position of the first empty word, which no line of the tree holds.
     std::optional<std::uint32_t> firstEmpty;
 };
 
-WordOrder orderWords(const Wortschatz& words);
+// One pass over the vocabulary positions [begin, end). A pivot of 256 puts
+// every word in part 0.
+WordParts findRuns(const Wortschatz& words, unsigned pivot, std::size_t begin, std::size_t end);
+// The runs of two stretches found apart, `later` following `earlier`.
+WordParts joinRuns(WordParts earlier, const WordParts& later);
+
+// A first byte that splits the indexed words about in half, judged from a
+// sample of them.
+unsigned balancedPivot(const Wortschatz& words);
+
+// Merges the runs of one part, `count` indexed words.
+WordOrder orderRuns(const Wortschatz& words, const std::vector<WordRun>& runs, std::size_t count);
 
 }  // namespace kavrel

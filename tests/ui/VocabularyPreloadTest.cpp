@@ -40,13 +40,14 @@ void VocabularyPreloadTest::takesTheVocabularyOfTheSettledLanguage_data() {
     QTest::addColumn<QStringList>("expected");  // empty: nothing (the fatal path)
     const QStringList german{"HAUS", "BAUM"};
     const QStringList english{"HOUSE"};
-    QTest::newRow("read ahead, same language") << QByteArray("deutsch\r\n") << true << false << german;
+    QTest::newRow("read ahead, same language")
+        << QByteArray("deutsch\r\n") << true << false << german;
     QTest::newRow("read ahead, English") << QByteArray("english\r\n") << true << true << english;
     QTest::newRow("language changed by the dialog")
         << QByteArray("deutsch\r\n") << true << true << english;
     QTest::newRow("no language file") << QByteArray() << true << false << german;
-    QTest::newRow("missing vocabulary") << QByteArray("deutsch\r\n") << false << false
-                                        << QStringList();
+    QTest::newRow("missing vocabulary")
+        << QByteArray("deutsch\r\n") << false << false << QStringList();
 }
 
 void VocabularyPreloadTest::takesTheVocabularyOfTheSettledLanguage() {

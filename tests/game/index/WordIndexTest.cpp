@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,18 +72,59 @@ const std::vector<Case> kCases = {
 
 TEST(WordIndex, AnswersLikeThePlainScan) {
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.rule);
-        const Wortschatz words = vocabulary(c.words);
-        const WordIndex index(words);
-        const Fund plain = PlainScan(words).find(c.line, c.minLength);
-        const Fund fast = index.find(c.line, c.minLength);
-        EXPECT_EQ(plain.pos, c.pos);
-        EXPECT_EQ(fast.pos, c.pos);
-        if (c.pos > 0) {
-            EXPECT_EQ(plain.index, c.index);
-            EXPECT_EQ(fast.index, c.index);
+        for (int parts : {1, 2}) {
+            SCOPED_TRACE(std::string(c.rule) + ", parts " + std::to_string(parts));
+            const Wortschatz words = vocabulary(c.words);
+            const WordIndex index(words, parts);
+            const Fund plain = PlainScan(words).find(c.line, c.minLength);
+            const Fund fast = index.find(c.line, c.minLength);
+            EXPECT_EQ(plain.pos, c.pos);
+            EXPECT_EQ(fast.pos, c.pos);
+            if (c.pos > 0) {
+                EXPECT_EQ(plain.index, c.index);
+                EXPECT_EQ(fast.index, c.index);
+            }
         }
     }
+}
+
+TEST(WordIndex, TwoPartsLayOutTheTreeOfOnePass) {
+    const std::vector<std::vector<std::string>> vocabularies = {
+        {"HAUS", "BAUM", "ZELT", "AST", "MAUS", "HAUSTIER", "ZUG", "BAHN", "ZUG"},
+        {"HAUS", "HAUSE", "HAUSTIER", "HAND"},  // one first byte: one part is empty
+        {"ZZZ", "AAA"},                         // one word on each side
+        {"", "A", "ABCDEFGHIJKLMN", "B", "", "haus", "E N"},
+        {},
+    };
+    for (const auto& list : vocabularies) {
+        const Wortschatz words = vocabulary(list);
+        EXPECT_EQ(WordIndex(words, 2).nodes(), WordIndex(words, 1).nodes());
+    }
+    // More distinct bytes than one bitmap word holds, so the root's bitmap
+    // spans several words that both parts fill.
+    std::vector<std::string> bytes;
+    for (int b = 1; b < 256; b += 2) bytes.push_back(std::string(2, static_cast<char>(b)) + "X");
+    const Wortschatz wide = vocabulary(bytes);
+    EXPECT_EQ(WordIndex(wide, 2).nodes(), WordIndex(wide, 1).nodes());
+}
+
+TEST(WordIndex, TwoPartsOfALargeVocabularyLayOutTheTreeOfOnePass) {
+    // Grouped by length, longest first, each group sorted: as the shipped
+    // files are, with many runs to cut at the pivot.
+    std::mt19937 random(5);
+    std::vector<std::vector<std::string>> byLength(14);
+    for (int i = 0; i < 60'000; ++i) {
+        const auto length = static_cast<std::size_t>(3 + random() % 11);
+        std::string word;
+        while (word.size() < length) word += static_cast<char>('A' + random() % 26);
+        byLength[length].push_back(word);
+    }
+    Wortschatz words;
+    for (std::size_t length = 13; length >= 3; --length) {
+        std::sort(byLength[length].begin(), byLength[length].end());
+        for (const auto& word : byLength[length]) words.add(word);
+    }
+    EXPECT_EQ(WordIndex(words, 2).nodes(), WordIndex(words, 1).nodes());
 }
 
 TEST(WordIndex, SharesPrefixesAndKeepsNoNodesForTails) {
