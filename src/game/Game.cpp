@@ -48,12 +48,22 @@ void Game::setVocabulary(Wortschatz words) {
     finder_.reset();
 }
 
-void Game::buildSearchInBackground() {
+void Game::buildSearchInBackground(std::function<void()> whenBuilt) {
     if (finder_ || indexBuild_.valid()) return;
+    auto build = [&words = s_.wortschatz, whenBuilt = std::move(whenBuilt)] {
+        std::unique_ptr<WordFinder> index;
+        try {
+            index = std::make_unique<WordIndex>(words);
+        } catch (...) {
+            // Told of a failure too: it is taken with the index.
+            if (whenBuilt) whenBuilt();
+            throw;
+        }
+        if (whenBuilt) whenBuilt();
+        return index;
+    };
     try {
-        indexBuild_ = std::async(std::launch::async, [&words = s_.wortschatz] {
-            return std::unique_ptr<WordFinder>(std::make_unique<WordIndex>(words));
-        });
+        indexBuild_ = std::async(std::launch::async, std::move(build));
     } catch (const std::system_error&) {
         // No thread to be had: prepareSearch builds it on this one.
     }

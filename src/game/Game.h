@@ -4,6 +4,7 @@
 // Only the search index may be built on a worker thread, which reads the
 // vocabulary and nothing else.
 
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -32,8 +33,12 @@ class Game {
     void setVocabulary(Wortschatz words);
     // Starts building the search index on a worker thread, so that the
     // window need not wait for it. The vocabulary must not change meanwhile:
-    // only setVocabulary changes it, and that waits.
-    void buildSearchInBackground();
+    // only setVocabulary changes it, and that waits. `whenBuilt` is called
+    // on the worker thread once the build has ended, well or not; the index
+    // is then taken by prepareSearch.
+    void buildSearchInBackground(std::function<void()> whenBuilt = {});
+    // True once the search index is ready, so that no search waits for it.
+    bool searchReady() const { return finder_ != nullptr; }
     // Makes the search index ready: takes the one built in the background
     // (waiting for it) or builds it now, unless it is ready already. Throws
     // std::bad_alloc or std::length_error when the index does not fit in

@@ -76,19 +76,23 @@ void Form1::settleLanguage() {
 }
 
 bool Form1::loadVocabulary() {
-    std::optional<Wortschatz> words = services_.loadVocabulary
-                                          ? services_.loadVocabulary(sprache())
-                                          : loadVocabularyFile(sprache());
+    std::optional<Wortschatz> words = services_.loadVocabulary ? services_.loadVocabulary(sprache())
+                                                               : loadVocabularyFile(sprache());
     if (!words) {
         vocabularyFailed();
         return false;
     }
     game_->setVocabulary(std::move(*words));
-    // The index of a large vocabulary takes a while: it is built beside the
-    // window's first appearance and taken once the window is on screen, so
-    // that a failure shows then, before any click (a drop would wait for it).
-    game_->buildSearchInBackground();
-    new AfterFirstPaint(*this, [this] { prepareSearch(); });
+    // The index of a large vocabulary takes a while. It is built on a worker
+    // thread once the window is on screen (before, it would only slow the
+    // first paint down) and taken as soon as it is done, so that a failure
+    // shows then, before any click; a drop before that waits for it.
+    new AfterFirstPaint(*this, [this] {
+        game_->buildSearchInBackground([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { prepareSearch(); }, Qt::QueuedConnection);
+        });
+    });
     return true;
 }
 

@@ -3,7 +3,9 @@
 // a vocabulary that is gone.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameFixture.h"
@@ -47,13 +49,23 @@ TEST_F(BackgroundIndex, ANewVocabularyIsSearchedNotTheOneBeingIndexed) {
     EXPECT_EQ(game.state().PosReihe, 2);
 }
 
-TEST_F(BackgroundIndex, PrepareSearchTakesTheBuiltIndex) {
+TEST_F(BackgroundIndex, PrepareSearchTakesTheBuiltIndexAfterTheWorkerSaysSo) {
     start(paddedVocabulary({"HAUS"}));
-    game.buildSearchInBackground();
+    std::atomic<int> told{0};
+    std::thread::id teller;
+    game.buildSearchInBackground([&] {
+        teller = std::this_thread::get_id();
+        ++told;
+    });
+    EXPECT_FALSE(game.searchReady());  // taken only by prepareSearch
     game.prepareSearch();
+    EXPECT_TRUE(game.searchReady());
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(teller, std::this_thread::get_id());
     game.prepareSearch();
     playHaus();
     EXPECT_EQ(game.state().ReihenWort, "HAUS");
+    EXPECT_EQ(told, 1);
 }
 
 TEST(BackgroundIndexLifetime, AGameEndedDuringTheBuildWaitsForIt) {

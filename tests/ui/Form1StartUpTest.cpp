@@ -54,6 +54,7 @@ class Form1StartUpTest : public QObject {
     void missingVocabularyEndsBeforeTheWindowIsShown_data();
     void missingVocabularyEndsBeforeTheWindowIsShown();
     void emptyVocabularyIsNoFailure();
+    void searchIndexIsReadyWithoutAClick();
 };
 
 void Form1StartUpTest::startStateIsAnEmptyBoardAndDealtLetters() {
@@ -312,6 +313,16 @@ void Form1StartUpTest::emptyVocabularyIsNoFailure() {
     QVERIFY(f.loaded);
     QVERIFY(f.dialogs.shown().empty());
     QCOMPARE(w.game().state().wortschatz.size(), std::size_t(0));
+}
+
+void Form1StartUpTest::searchIndexIsReadyWithoutAClick() {
+    Form1Fixture f;
+    f.germanFiles();
+    Form1& w = f.start();
+    QVERIFY(!w.game().searchReady());  // nothing is built before the window shows
+    w.showCentred();
+    QTRY_VERIFY(w.game().searchReady());
+    QVERIFY(f.dialogs.shown().empty());
 }
 
 QTEST_MAIN(Form1StartUpTest)
