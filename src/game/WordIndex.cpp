@@ -74,45 +74,49 @@ WordIndex::WordIndex(const Wortschatz& words, int parts) : words_(words) {
     if (words.size() >= kNoWord) throw std::length_error("vocabulary has too many words to index");
 
     const bool both = parts > 1;
+    const WordParts runs = findRunsByHalves(words, both);
+    if (runs.firstEmpty) emptyWord_ = kNoWord - *runs.firstEmpty;
+    std::array<WordOrder, 2> orders;
+    runParts(both, [&](int p) { orders[p] = orderRuns(words, runs.runs[p], runs.counts[p]); });
+    numberBytes(orders);
+    layOutParts(orders, both);
+    for (std::size_t b = 0; b < rootChild_.size(); ++b)
+        rootChild_[b] = child(0, static_cast<unsigned char>(b));
+}
+
+// The runs of each half of the file, found side by side.
+WordParts WordIndex::findRunsByHalves(const Wortschatz& words, bool both) {
     const unsigned pivot = both ? balancedPivot(words) : 256;
-    // The runs of each half of the file, found side by side.
     const std::size_t half = both ? words.size() / 2 : words.size();
     std::array<WordParts, 2> halves;
     runParts(both, [&](int h) {
         halves[h] =
             h == 0 ? findRuns(words, pivot, 0, half) : findRuns(words, pivot, half, words.size());
     });
-    const WordParts runs = joinRuns(std::move(halves[0]), halves[1]);
-    if (runs.firstEmpty) emptyWord_ = kNoWord - *runs.firstEmpty;
-    std::array<WordOrder, 2> orders;
-    runParts(both, [&](int p) { orders[p] = orderRuns(words, runs.runs[p], runs.counts[p]); });
+    return joinRuns(std::move(halves[0]), halves[1]);
+}
 
-    std::array<bool, 256> used{};
-    for (std::size_t b = 0; b < used.size(); ++b)
-        used[b] = orders[0].usedBytes[b] || orders[1].usedBytes[b];
-    numberBytes(used);
+void WordIndex::layOutParts(const std::array<WordOrder, 2>& orders, bool both) {
     const std::array<DepthCounts, 2> firstIds = allocate(orders);
-    std::vector<std::uint32_t> rootBits(2 * (stride_ - 2), 0);
+    const std::size_t bitmapWords = stride_ - 2;
+    std::vector<std::uint32_t> rootBits(2 * bitmapWords, 0);
     runParts(both, [&](int p) {
-        layOut(orders[p], firstIds[p], &rootBits[static_cast<std::size_t>(p) * (stride_ - 2)]);
+        layOut(orders[p], firstIds[p], &rootBits[static_cast<std::size_t>(p) * bitmapWords]);
     });
     // The root's children: those of both parts, the first part's first.
-    for (std::size_t w = 0; w + 2 < stride_; ++w)
-        nodes_[w] = rootBits[w] | rootBits[stride_ - 2 + w];
+    for (std::size_t w = 0; w < bitmapWords; ++w)
+        nodes_[w] = rootBits[w] | rootBits[bitmapWords + w];
     if (orders[0].nodesPerDepth[1] + orders[1].nodesPerDepth[1] > 0)
-        nodes_[stride_ - 2] = static_cast<std::uint32_t>(firstIds[0][1]);
-
-    for (std::size_t b = 0; b < rootChild_.size(); ++b)
-        rootChild_[b] = child(0, static_cast<unsigned char>(b));
+        nodes_[bitmapWords] = static_cast<std::uint32_t>(firstIds[0][1]);
 }
 
 // Numbered in ascending order, so that the ordered words meet the children of
 // a node in the order of their bits.
-void WordIndex::numberBytes(const std::array<bool, 256>& used) {
+void WordIndex::numberBytes(const std::array<WordOrder, 2>& orders) {
     code_.fill(-1);
     std::int16_t next = 0;
-    for (std::size_t b = 0; b < used.size(); ++b)
-        if (used[b]) code_[b] = next++;
+    for (std::size_t b = 0; b < code_.size(); ++b)
+        if (orders[0].usedBytes[b] || orders[1].usedBytes[b]) code_[b] = next++;
     stride_ = static_cast<std::size_t>(std::max<int>(next, 1) + 31) / 32 + 2;
 }
 

@@ -56,7 +56,10 @@ class WordIndex final : public WordFinder {
 
   private:
     using DepthCounts = std::array<std::size_t, kMaxIndexedLength + 1>;
-    void numberBytes(const std::array<bool, 256>& used);
+    // Steps of the build; with `both`, each step's two parts on two threads.
+    static WordParts findRunsByHalves(const Wortschatz& words, bool both);
+    void numberBytes(const std::array<WordOrder, 2>& orders);
+    void layOutParts(const std::array<WordOrder, 2>& orders, bool both);
     // Makes room for the nodes of all parts; returns where each part's nodes
     // of each depth begin.
     std::array<DepthCounts, 2> allocate(const std::array<WordOrder, 2>& parts);

@@ -259,15 +259,17 @@ class Depths {
 WordParts findRuns(const Wortschatz& words, unsigned pivot, std::size_t begin, std::size_t end) {
     WordParts parts;
     const KeyReader keys(words);
-    // The run being found: its start, and where its words reach the pivot.
-    std::optional<WordRun> run;
+    // The run being found: where it starts, and where its words reach the
+    // pivot (when they do).
+    bool inRun = false;
     bool reached = false;
+    std::uint32_t start = 0;
     std::uint32_t cut = 0;
-    auto close = [&](std::uint32_t end) {
-        if (!run) return;
-        const std::uint32_t at = reached ? cut : end;
-        if (run->next < at) parts.runs[0].push_back(WordRun{run->next, at});
-        if (at < end) parts.runs[1].push_back(WordRun{at, end});
+    auto closeRun = [&](std::uint32_t stop) {
+        if (!inRun) return;
+        const std::uint32_t at = reached ? cut : stop;
+        if (start < at) parts.runs[0].push_back(WordRun{start, at});
+        if (at < stop) parts.runs[1].push_back(WordRun{at, stop});
     };
     Key previous;
     for (std::size_t i = begin; i < end; ++i) {
@@ -277,9 +279,10 @@ WordParts findRuns(const Wortschatz& words, unsigned pivot, std::size_t begin, s
             if (!parts.firstEmpty && words[i].empty()) parts.firstEmpty = position;
             continue;
         }
-        if (!run || key < previous) {
-            close(position);
-            run = WordRun{position, 0};
+        if (!inRun || key < previous) {
+            closeRun(position);
+            inRun = true;
+            start = position;
             reached = false;
         }
         const bool high = firstByte(key) >= pivot;
@@ -290,7 +293,7 @@ WordParts findRuns(const Wortschatz& words, unsigned pivot, std::size_t begin, s
         ++parts.counts[high ? 1 : 0];
         previous = key;
     }
-    close(static_cast<std::uint32_t>(end));
+    closeRun(static_cast<std::uint32_t>(end));
     return parts;
 }
 
