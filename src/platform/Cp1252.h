@@ -1,6 +1,6 @@
 #pragma once
 // The game's files are 8-bit Windows-1252 text; the windows show QString.
-// These convert at that boundary through Qt's own codec.
+// These convert at that boundary through Qt's own conversions.
 
 #include <QString>
 #include <optional>

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include "platform/Cp1252.h"
 
 namespace kavrel {
@@ -32,6 +35,29 @@ TEST(Cp1252, RefusesCharactersOutsideTheCodePage) {
     EXPECT_FALSE(fitsCp1252(QStringLiteral(u"Ω")));
     EXPECT_TRUE(fitsCp1252(QStringLiteral(u"Straße €")));
     EXPECT_EQ(encodeCp1252(QString()), std::string());
+}
+
+// Text in the range Windows-1252 shares with Latin-1 takes a shorter way than
+// the rest; both must give exactly what the codec gives.
+TEST(Cp1252, AgreesWithTheCodecEverywhere) {
+    QStringDecoder decoder("windows-1252");
+    for (int b = 0; b < 256; ++b) {
+        const std::string alone(1, char(b));
+        const std::string mixed = "A\xC4" + alone + "z";
+        EXPECT_EQ(decodeCp1252(alone), decoder(QByteArray(alone.data(), 1))) << "byte " << b;
+        EXPECT_EQ(decodeCp1252(mixed), decoder(QByteArray(mixed.data(), 4))) << "byte " << b;
+    }
+    for (char32_t code = 0; code < 0x3000; ++code) {
+        const QString text = QStringLiteral("a\u00DF") + QString::fromUcs4(&code, 1);
+        QStringEncoder encoder("windows-1252");
+        const QByteArray expected = encoder(text);
+        const std::optional<std::string> bytes = encodeCp1252(text);
+        if (encoder.hasError()) {
+            EXPECT_EQ(bytes, std::nullopt) << "U+" << std::hex << unsigned(code);
+        } else {
+            EXPECT_EQ(bytes, expected.toStdString()) << "U+" << std::hex << unsigned(code);
+        }
+    }
 }
 
 }  // namespace
