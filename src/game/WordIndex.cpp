@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -132,7 +133,9 @@ std::array<WordIndex::DepthCounts, 2> WordIndex::allocate(const std::array<WordO
         }
     }
     if (total >= kNoWord) throw std::length_error("vocabulary too large to index");
-    nodes_.assign(total * stride_, 0);
+    nodes_.reset(static_cast<std::uint32_t*>(std::calloc(total * stride_, sizeof(std::uint32_t))));
+    if (!nodes_) throw std::bad_alloc();
+    slots_ = total * stride_;
     return firstIds;
 }
 
