@@ -4,7 +4,7 @@
 KAVREL_PACKAGES=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    qt6-qpa-plugins fonts-liberation libfontconfig-dev pkgconf
+    qt6-qpa-plugins fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
     xdg-utils
 )

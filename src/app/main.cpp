@@ -5,7 +5,6 @@
 
 #include "platform/ClockRandomSource.h"
 #include "platform/DocumentOpener.h"
-#include "platform/FontWarmUp.h"
 #include "platform/LazySound.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslations.h"
@@ -15,8 +14,6 @@
 #include "ui/dialogs/Seams.h"
 
 int main(int argc, char** argv) {
-    // Before anything else: it runs beside all that follows.
-    const kavrel::FontWarmUp fonts;
     // Scale by whole factors only, so the 27-pixel tiles are never blurred by
     // a fractional scale on a high-resolution screen.
     kavrel::art::useWholeNumberScaling();
