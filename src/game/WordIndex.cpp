@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <new>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -133,9 +132,7 @@ std::array<WordIndex::DepthCounts, 2> WordIndex::allocate(const std::array<WordO
         }
     }
     if (total >= kNoWord) throw std::length_error("vocabulary too large to index");
-    nodes_.reset(static_cast<std::uint32_t*>(std::calloc(total * stride_, sizeof(std::uint32_t))));
-    if (!nodes_) throw std::bad_alloc();
-    slots_ = total * stride_;
+    nodes_.assign(total * stride_, 0);
     return firstIds;
 }
 

@@ -27,11 +27,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
+#include <vector>
 
 #include "game/WordFinder.h"
 #include "game/WordIndexOrder.h"
@@ -51,10 +49,10 @@ class WordIndex final : public WordFinder {
     Fund find(std::string_view line, int minLength) const override;
 
     // For the benchmarks.
-    std::size_t nodeCount() const { return slots_ / stride_; }
-    std::size_t byteSize() const { return slots_ * sizeof(std::uint32_t); }
+    std::size_t nodeCount() const { return nodes_.size() / stride_; }
+    std::size_t byteSize() const { return nodes_.size() * sizeof(std::uint32_t); }
     // The tree as laid out: for the tests.
-    std::span<const std::uint32_t> nodes() const { return {nodes_.get(), slots_}; }
+    const std::vector<std::uint32_t>& nodes() const { return nodes_; }
 
   private:
     using DepthCounts = std::array<std::size_t, kMaxIndexedLength + 1>;
@@ -99,13 +97,7 @@ class WordIndex final : public WordFinder {
     // Per node, stride_ 32-bit words: the child bitmap (one word per 32
     // distinct bytes), the first child, then the word value.
     std::size_t stride_ = 3;
-    // From calloc: new memory comes zeroed from the system, so the nodes are
-    // not written twice, and each thread of the build touches its own pages.
-    struct Free {
-        void operator()(std::uint32_t* p) const { std::free(p); }
-    };
-    std::unique_ptr<std::uint32_t[], Free> nodes_;
-    std::size_t slots_ = 0;
+    std::vector<std::uint32_t> nodes_;
     std::uint32_t emptyWord_ = 0;  // word value of the empty word
 };
 

@@ -88,12 +88,6 @@ TEST(WordIndex, AnswersLikeThePlainScan) {
     }
 }
 
-void expectSameTree(const Wortschatz& words) {
-    const WordIndex inTwo(words, 2);
-    const WordIndex inOne(words, 1);
-    EXPECT_TRUE(std::ranges::equal(inTwo.nodes(), inOne.nodes()));
-}
-
 TEST(WordIndex, TwoPartsLayOutTheTreeOfOnePass) {
     const std::vector<std::vector<std::string>> vocabularies = {
         {"HAUS", "BAUM", "ZELT", "AST", "MAUS", "HAUSTIER", "ZUG", "BAHN", "ZUG"},
@@ -102,12 +96,16 @@ TEST(WordIndex, TwoPartsLayOutTheTreeOfOnePass) {
         {"", "A", "ABCDEFGHIJKLMN", "B", "", "haus", "E N"},
         {},
     };
-    for (const auto& list : vocabularies) expectSameTree(vocabulary(list));
+    for (const auto& list : vocabularies) {
+        const Wortschatz words = vocabulary(list);
+        EXPECT_EQ(WordIndex(words, 2).nodes(), WordIndex(words, 1).nodes());
+    }
     // More distinct bytes than one bitmap word holds, so the root's bitmap
     // spans several words that both parts fill.
     std::vector<std::string> bytes;
     for (int b = 1; b < 256; b += 2) bytes.push_back(std::string(2, static_cast<char>(b)) + "X");
-    expectSameTree(vocabulary(bytes));
+    const Wortschatz wide = vocabulary(bytes);
+    EXPECT_EQ(WordIndex(wide, 2).nodes(), WordIndex(wide, 1).nodes());
 }
 
 TEST(WordIndex, TwoPartsOfALargeVocabularyLayOutTheTreeOfOnePass) {
@@ -126,7 +124,7 @@ TEST(WordIndex, TwoPartsOfALargeVocabularyLayOutTheTreeOfOnePass) {
         std::sort(byLength[length].begin(), byLength[length].end());
         for (const auto& word : byLength[length]) words.add(word);
     }
-    expectSameTree(words);
+    EXPECT_EQ(WordIndex(words, 2).nodes(), WordIndex(words, 1).nodes());
 }
 
 TEST(WordIndex, SharesPrefixesAndKeepsNoNodesForTails) {
