@@ -105,8 +105,9 @@ class Form1 : public QMainWindow, public WindowOps {
     // Start-up steps.
     void settleLanguage();
     bool loadVocabulary();
-    // Builds the search index unless built; out of memory, the fatal
-    // vocabulary message and the end, and false.
+    // Makes the search index ready (taking the one built in the background,
+    // waiting for it if need be); out of memory, the fatal vocabulary
+    // message and the end, and false.
     bool prepareSearch();
     void vocabularyFailed();
     // Puts the English captions and check marks on the window.

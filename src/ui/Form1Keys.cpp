@@ -14,7 +14,7 @@
 namespace kavrel::ui {
 
 void Form1::dropAt(int r, int c) {
-    // The index is normally built already, right after the first paint.
+    // The index is normally ready: it is built from the first paint on.
     if (!prepareSearch()) return;
     worteBeforeDrop_ = game_->state().Worte;
     punkteBeforeDrop_ = game_->state().Punkte;
