@@ -33,8 +33,11 @@ struct WordOrder {
     // shortest prefix that no other word has (the rest of the word, its tail,
     // is compared with the word's bytes) or at its full length.
     std::vector<std::uint8_t> depth;
-    // Nodes of the tree per depth 0..13.
+    // Nodes of the tree per depth 0..13; depth 0 is the root, which every
+    // part counts.
     std::array<std::size_t, kMaxIndexedLength + 1> nodesPerDepth{};
+    // The bytes that lead from a node to a child (those of the tails, read
+    // from the words themselves, need no number in the tree).
     std::array<bool, 256> usedBytes{};
 };
 
