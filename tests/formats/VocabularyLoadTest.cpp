@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FileFixture.h"
+#include "WordLists.h"
 #include "platform/TextReader.h"
 #include "vocabulary/VocabularyFile.h"
 
@@ -13,12 +14,6 @@ namespace kavrel {
 namespace {
 
 using Words = std::vector<std::string>;
-
-Words wordsOf(const Wortschatz& w) {
-    Words words;
-    for (std::size_t i = 0; i < w.size(); ++i) words.emplace_back(w[i]);
-    return words;
-}
 
 class VocabularyLoad : public FileFixture {};
 

@@ -10,6 +10,7 @@
 
 #include "RecordingWindow.h"
 #include "ScriptedRandom.h"
+#include "WordLists.h"
 #include "game/Game.h"
 #include "game/Signs.h"
 
@@ -24,12 +25,6 @@ struct Placement {
     std::string letters;
     Along along;
 };
-
-inline Wortschatz vocabularyOf(const std::vector<std::string>& words) {
-    Wortschatz w;
-    for (const auto& word : words) w.add(word);
-    return w;
-}
 
 class GameFixture : public ::testing::Test {
   protected:

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FileFixture.h"
+#include "WordLists.h"
 #include "language/LanguageFile.h"
 #include "platform/TextReader.h"
 #include "topten/TopTen.h"
@@ -25,12 +26,6 @@ namespace kavrel {
 namespace {
 
 using Words = std::vector<std::string>;
-
-Words wordsOf(const Wortschatz& w) {
-    Words words;
-    for (std::size_t i = 0; i < w.size(); ++i) words.emplace_back(w[i]);
-    return words;
-}
 
 struct VocabularyCase {
     const char* name;

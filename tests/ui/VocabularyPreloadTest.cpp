@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Form1Fixture.h"
+#include "WordLists.h"
 #include "WorkDir.h"
 #include "ui/VocabularyPreload.h"
 
@@ -15,11 +16,9 @@ using namespace kavrel::ui;
 
 namespace {
 
+// Nothing read gives no words.
 std::vector<std::string> wordsOf(const std::optional<Wortschatz>& words) {
-    std::vector<std::string> all;
-    if (!words) return all;
-    for (std::size_t i = 0; i < words->size(); ++i) all.emplace_back((*words)[i]);
-    return all;
+    return words ? kavrel::wordsOf(*words) : std::vector<std::string>{};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "WordLists.h"
 #include "game/WordFinder.h"
 #include "game/WordIndex.h"
 
@@ -23,12 +24,6 @@ struct Case {
     std::size_t index;  // expected word position (0-based), when found
     int pos;            // expected 1-based start; 0: nothing found
 };
-
-Wortschatz vocabulary(const std::vector<std::string>& words) {
-    Wortschatz w;
-    for (const auto& word : words) w.add(word);
-    return w;
-}
 
 const std::vector<Case> kCases = {
     {"first word in file order, not the longest",
@@ -74,7 +69,7 @@ TEST(WordIndex, AnswersLikeThePlainScan) {
     for (const Case& c : kCases) {
         for (int parts : {1, 2}) {
             SCOPED_TRACE(std::string(c.rule) + ", parts " + std::to_string(parts));
-            const Wortschatz words = vocabulary(c.words);
+            const Wortschatz words = vocabularyOf(c.words);
             const WordIndex index(words, parts);
             const Fund plain = PlainScan(words).find(c.line, c.minLength);
             const Fund fast = index.find(c.line, c.minLength);
@@ -97,14 +92,14 @@ TEST(WordIndex, TwoPartsLayOutTheTreeOfOnePass) {
         {},
     };
     for (const auto& list : vocabularies) {
-        const Wortschatz words = vocabulary(list);
+        const Wortschatz words = vocabularyOf(list);
         EXPECT_EQ(WordIndex(words, 2).nodes(), WordIndex(words, 1).nodes());
     }
     // More distinct bytes than one bitmap word holds, so the root's bitmap
     // spans several words that both parts fill.
     std::vector<std::string> bytes;
     for (int b = 1; b < 256; b += 2) bytes.push_back(std::string(2, static_cast<char>(b)) + "X");
-    const Wortschatz wide = vocabulary(bytes);
+    const Wortschatz wide = vocabularyOf(bytes);
     EXPECT_EQ(WordIndex(wide, 2).nodes(), WordIndex(wide, 1).nodes());
 }
 
@@ -130,7 +125,7 @@ TEST(WordIndex, TwoPartsOfALargeVocabularyLayOutTheTreeOfOnePass) {
 TEST(WordIndex, SharesPrefixesAndKeepsNoNodesForTails) {
     // Root, H, A, U, S, then E and T: "IER" belongs to HAUSTIER alone and is
     // read from the word itself.
-    const Wortschatz words = vocabulary({"HAUSTIER", "HAUSE", "HAUS", "HAUS"});
+    const Wortschatz words = vocabularyOf({"HAUSTIER", "HAUSE", "HAUS", "HAUS"});
     const WordIndex index(words);
     EXPECT_EQ(index.nodeCount(), 7u);
     EXPECT_EQ(index.find("  HAUSTIER   ", 3).index, 0u);

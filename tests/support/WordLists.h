@@ -1,0 +1,24 @@
+#pragma once
+// A vocabulary made from words written as strings, and its words back as
+// strings, so that tests can state and compare vocabularies plainly.
+
+#include <string>
+#include <vector>
+
+#include "game/Wortschatz.h"
+
+namespace kavrel {
+
+inline Wortschatz vocabularyOf(const std::vector<std::string>& words) {
+    Wortschatz vocabulary;
+    for (const std::string& word : words) vocabulary.add(word);
+    return vocabulary;
+}
+
+inline std::vector<std::string> wordsOf(const Wortschatz& vocabulary) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < vocabulary.size(); ++i) words.emplace_back(vocabulary[i]);
+    return words;
+}
+
+}  // namespace kavrel
