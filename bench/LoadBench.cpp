@@ -5,10 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
-#include <cstdio>
-#include <memory>
 
 #include "BenchVocabularies.h"
+#include "ReadBytes.h"
 #include "game/WordIndex.h"
 #include "vocabulary/VocabularyFile.h"
 
@@ -25,16 +24,7 @@ bool skipWithoutFile(benchmark::State& state, const std::string& path, const std
 void readBytes(benchmark::State& state, const std::string& name) {
     const std::string path = vocabularyPath(name);
     if (skipWithoutFile(state, path, name)) return;
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        std::fseek(file, 0, SEEK_END);
-        const long size = std::ftell(file);
-        std::fseek(file, 0, SEEK_SET);
-        const auto bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
-        benchmark::DoNotOptimize(std::fread(bytes.get(), 1, static_cast<std::size_t>(size), file));
-        std::fclose(file);
-        benchmark::DoNotOptimize(bytes.get());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(readBytesOnce(path.c_str()));
 }
 
 void load(benchmark::State& state, const std::string& name, bool words, bool index) {

@@ -11,25 +11,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
+#include "ReadBytes.h"
 #include "game/WordIndex.h"
 #include "vocabulary/VocabularyFile.h"
 
 namespace {
-
-bool readBytes(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
-    std::fseek(file, 0, SEEK_END);
-    const auto size = static_cast<std::size_t>(std::ftell(file));
-    std::fseek(file, 0, SEEK_SET);
-    const auto bytes = std::make_unique_for_overwrite<char[]>(size);
-    const bool ok = std::fread(bytes.get(), 1, size, file) == size;
-    std::fclose(file);
-    // Read back, so that the buffer cannot be left out.
-    return ok && (size == 0 || bytes[size - 1] != '\x7F' || bytes[0] != '\x7F');
-}
 
 bool loadAndIndex(const char* path) {
     const kavrel::VocabularyLoad load = kavrel::loadVocabulary(QString::fromLocal8Bit(path));
@@ -46,7 +33,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    const bool ok = std::strcmp(argv[1], "fread") == 0 ? readBytes(argv[2]) : loadAndIndex(argv[2]);
+    const bool ok = std::strcmp(argv[1], "fread") == 0
+                        ? kavrel::bench::readBytesOnce(argv[2]).has_value()
+                        : loadAndIndex(argv[2]);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     if (!ok) {
         std::fprintf(stderr, "%s: cannot %s %s\n", argv[0], argv[1], argv[2]);
