@@ -59,13 +59,13 @@ std::string vocabularyPath(const std::string& name) {
     return {};
 }
 
-const Wortschatz* loadedWords(const std::string& name) {
-    static std::map<std::string, std::unique_ptr<Wortschatz>> cache;
+const Vocabulary* loadedWords(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<Vocabulary>> cache;
     auto [at, added] = cache.try_emplace(name);
     const std::string path = added ? vocabularyPath(name) : std::string();
     if (!path.empty()) {
         VocabularyLoad load = loadVocabulary(QString::fromStdString(path));
-        if (load.ok()) at->second = std::make_unique<Wortschatz>(std::move(load.words));
+        if (load.ok()) at->second = std::make_unique<Vocabulary>(std::move(load.words));
     }
     return at->second.get();
 }
@@ -73,12 +73,12 @@ const Wortschatz* loadedWords(const std::string& name) {
 std::vector<std::string> boardLines(std::size_t count) {
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> percent(1, 100);
-    std::uniform_int_distribution<int> draw(1, drawRange(Sprache::Deutsch));
+    std::uniform_int_distribution<int> draw(1, drawRange(Language::German));
     std::vector<std::string> lines(count, std::string(13, kBlank));
     for (std::string& line : lines)
         for (char& cell : line) {
             if (percent(random) <= 30) continue;
-            do cell = signOfDraw(Sprache::Deutsch, draw(random));
+            do cell = signOfDraw(Language::German, draw(random));
             while (cell == kJoker);
         }
     return lines;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Wortschatz.h"
+#include "game/Vocabulary.h"
 
 namespace kavrel::bench {
 
@@ -21,7 +21,7 @@ std::string vocabularyPath(const std::string& name);
 
 // The words of the vocabulary, loaded once by the game's own loader; nullptr
 // when the file is missing or does not load.
-const Wortschatz* loadedWords(const std::string& name);
+const Vocabulary* loadedWords(const std::string& name);
 
 // `count` board lines of 13 signs with the letter odds of the German draw and
 // about 30% blanks, the same in every run.

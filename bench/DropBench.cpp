@@ -29,7 +29,7 @@
 #include "platform/RecordingSound.h"
 #include "platform/ScriptedDialogs.h"
 #include "ui/BoardCell.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
 namespace kavrel::bench {
 
@@ -66,27 +66,27 @@ class GameFolder {
 };
 
 struct Player {
-    ui::Form1& window;
+    ui::MainWindow& window;
     std::mt19937 random{99};
 
     // Presses a random enabled letter button; its sign, or 0 when none is.
     char pressButton() {
         std::vector<int> enabled;
         for (int k = 1; k <= kButtonCount; ++k)
-            if (window.Command(k)->isVisible() && window.Command(k)->isEnabled())
+            if (window.letterButton(k)->isVisible() && window.letterButton(k)->isEnabled())
                 enabled.push_back(k);
         if (enabled.empty()) return 0;
         const int k =
             enabled[std::uniform_int_distribution<std::size_t>(0, enabled.size() - 1)(random)];
-        QTest::mouseClick(window.Command(k), Qt::LeftButton);
-        return window.game().state().Buchstabe.empty() ? 0 : window.game().state().Buchstabe[0];
+        QTest::mouseClick(window.letterButton(k), Qt::LeftButton);
+        return window.game().state().hand.empty() ? 0 : window.game().state().hand[0];
     }
 
     // A random cell the sign in hand may go on: an empty one for a letter,
     // an occupied one for the joker. Null when there is none.
     ui::BoardCell* pickCell(char sign) {
         std::vector<ui::BoardCell*> cells;
-        const Board& board = window.game().state().Reihen;
+        const Board& board = window.game().state().board;
         for (int r = 1; r <= kBoardSize; ++r)
             for (int c = 1; c <= kBoardSize; ++c)
                 if (Board::hasCell(r, c) && (board.at(r, c) == ' ') != (sign == '*'))
@@ -107,14 +107,14 @@ void drop(benchmark::State& state, const std::string& name) {
     SeededRandom letters;
     RecordingSound sound;
     RecordingDocumentOpener opener;
-    ui::Form1Services services;
+    ui::MainWindowServices services;
     services.dialogs = &dialogs;
     services.random = &letters;
     services.sound = &sound;
     services.opener = &opener;
     services.showModal = [](QDialog&) {};
     services.endProgram = [] {};
-    ui::Form1 window(services);
+    ui::MainWindow window(services);
     if (!window.startUp()) {
         state.SkipWithError(("vocabulary does not load: " + name).c_str());
         return;
@@ -127,8 +127,8 @@ void drop(benchmark::State& state, const std::string& name) {
     double slowest = 0;
     long finds = 0;
     for (auto _ : state) {
-        const Form1State& s = window.game().state();
-        if (s.Verbraucht >= kLettersBeforeNewGame) window.game().newGame();
+        const GameState& s = window.game().state();
+        if (s.lettersUsed >= kLettersBeforeNewGame) window.game().newGame();
         const char sign = player.pressButton();
         ui::BoardCell* cell = sign ? player.pickCell(sign) : nullptr;
         if (!cell) {
@@ -136,21 +136,21 @@ void drop(benchmark::State& state, const std::string& name) {
             state.SetIterationTime(0);
             continue;
         }
-        const long wordsBefore = s.Worte;
+        const long wordsBefore = s.wordsFound;
         const auto start = std::chrono::steady_clock::now();
         QTest::mouseClick(cell, Qt::LeftButton);
         window.repaint();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         slowest = std::max(slowest, took.count());
-        if (s.Worte > wordsBefore) {
+        if (s.wordsFound > wordsBefore) {
             ++finds;
             window.game().timerTick();  // the clearing, before the next pick
         }
     }
     state.counters["max_ms"] = slowest * 1e3;
     state.counters["finds"] = static_cast<double>(finds);
-    state.counters["words"] = static_cast<double>(window.game().state().wortschatz.size());
+    state.counters["words"] = static_cast<double>(window.game().state().vocabulary.size());
 }
 
 const bool registered = [] {

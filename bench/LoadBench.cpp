@@ -31,7 +31,7 @@ void load(benchmark::State& state, const std::string& name, bool words, bool ind
     const std::string path = vocabularyPath(name);
     if (skipWithoutFile(state, path, name)) return;
     const QString file = QString::fromStdString(path);
-    const Wortschatz* loaded = loadedWords(name);
+    const Vocabulary* loaded = loadedWords(name);
     if (!loaded) {
         state.SkipWithError(("vocabulary does not load: " + name).c_str());
         return;
@@ -39,7 +39,7 @@ void load(benchmark::State& state, const std::string& name, bool words, bool ind
     for (auto _ : state) {
         VocabularyLoad load;
         if (words) load = loadVocabulary(file);
-        const Wortschatz& vocabulary = words ? load.words : *loaded;
+        const Vocabulary& vocabulary = words ? load.words : *loaded;
         if (index) {
             const WordIndex finder(vocabulary);
             benchmark::DoNotOptimize(finder.nodeCount());

@@ -17,7 +17,7 @@ constexpr std::size_t kLines = 4096;
 
 template <typename Finder>
 void searchLines(benchmark::State& state, const std::string& vocabulary, int minLength) {
-    const Wortschatz* words = loadedWords(vocabulary);
+    const Vocabulary* words = loadedWords(vocabulary);
     if (!words) {
         state.SkipWithError(("no vocabulary file for " + vocabulary).c_str());
         return;
@@ -27,9 +27,9 @@ void searchLines(benchmark::State& state, const std::string& vocabulary, int min
     std::size_t next = 0;
     std::size_t found = 0;
     for (auto _ : state) {
-        const Fund fund = finder.find(lines[next], minLength);
-        benchmark::DoNotOptimize(fund);
-        found += fund ? 1 : 0;
+        const WordMatch match = finder.find(lines[next], minLength);
+        benchmark::DoNotOptimize(match);
+        found += match ? 1 : 0;
         next = (next + 1) % kLines;
     }
     state.counters["found%"] = benchmark::Counter(100.0 * static_cast<double>(found) /

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string finderName = argv[1];
-    const Wortschatz* words = bench::loadedWords(argv[2]);
+    const Vocabulary* words = bench::loadedWords(argv[2]);
     if (!words) {
         std::fprintf(stderr, "no vocabulary %s\n", argv[2]);
         return 1;

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view answer = fuzz::viewOf(data + 1, answerSize);
     const std::string_view oldText = fuzz::viewOf(data + 1 + answerSize, size - 1 - answerSize);
 
-    const CheckedWord checked = checkNewWord(normaliseNewWord(decodeCp1252(answer)), Wortschatz{});
+    const CheckedWord checked = checkNewWord(normaliseNewWord(decodeCp1252(answer)), Vocabulary{});
     if (checked.check != WordCheck::Accepted) return 0;
     const std::string& word = checked.bytes;
     KAVREL_FUZZ_CHECK(word.size() >= 3 && word.size() <= 10);

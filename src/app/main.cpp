@@ -8,7 +8,7 @@
 #include "platform/LazySound.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslations.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/VocabularyPreload.h"
 #include "ui/art/CrispPaint.h"
 #include "ui/dialogs/Seams.h"
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     kavrel::LazySound sound(QCoreApplication::applicationDirPath());
     kavrel::DesktopDocumentOpener opener;
 
-    kavrel::ui::Form1Services services;
+    kavrel::ui::MainWindowServices services;
     services.dialogs = &dialogs;
     services.random = &random;
     services.sound = &sound;
@@ -36,13 +36,13 @@ int main(int argc, char** argv) {
     services.showModal = kavrel::dialogs::execModal;
     services.endProgram = [] { QCoreApplication::exit(EXIT_SUCCESS); };
     services.loadGermanTranslations = [] {
-        kavrel::installQtTranslations(kavrel::Sprache::Deutsch);
+        kavrel::installQtTranslations(kavrel::Language::German);
     };
-    services.loadVocabulary = [&vocabulary](kavrel::Sprache language) {
+    services.loadVocabulary = [&vocabulary](kavrel::Language language) {
         return vocabulary.take(language);
     };
 
-    kavrel::ui::Form1 form(services);
+    kavrel::ui::MainWindow form(services);
     if (!form.startUp()) return EXIT_FAILURE;  // the fatal box has been shown
     form.showCentred();
     return QApplication::exec();

@@ -1,5 +1,5 @@
 #pragma once
-// The board model: thirteen rows ReiheA .. ReiheM of thirteen cell strings.
+// The board model: thirteen rows A to M of thirteen cell strings.
 // A cell exists where the row or the column is one of 1, 4, 7, 10, 13; the
 // other positions hold a blank for ever.
 
@@ -35,7 +35,7 @@ public:
     static constexpr char rowName(int r) { return static_cast<char>('A' + r - 1); }
 
 private:
-    // rows_[0] is ReiheA, rows_[12] is ReiheM.
+    // rows_[0] is row A, rows_[12] row M.
     std::array<std::array<char, kBoardSize>, kBoardSize> rows_{};
 };
 

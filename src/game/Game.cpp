@@ -16,8 +16,8 @@ constexpr std::string_view kJokerText = "*";
 constexpr std::string_view kLineBreak = "\r\n";
 
 // The three score marks; each gives letters back once per game.
-constexpr long kBonusMarks[] = {499, 999, 1499};
-constexpr int kBonusLetters = 5;
+constexpr long kMilestones[] = {499, 999, 1499};
+constexpr int kMilestoneLetters = 5;
 
 bool isButton(int k) {
     return k >= 1 && k <= kButtonCount;
@@ -33,24 +33,24 @@ Game::Game(WindowOps& window, RandomSource& random) : window_(window), random_(r
 // ---- start-up, vocabulary, new game ---------------------------------------
 
 void Game::startUp() {
-    s_.Reihen.clear();
-    s_.MinLaenge = 3;
-    s_.Faktor = 1;
-    showCounter(TextBox::Text1, s_.Worte);
-    showCounter(TextBox::Text2, s_.Punkte);
-    s_.Bonus500 = s_.Bonus1000 = s_.Bonus1500 = false;
+    s_.board.clear();
+    s_.minWordLength = 3;
+    s_.levelFactor = 1;
+    showCounter(TextBox::WordsCounter, s_.wordsFound);
+    showCounter(TextBox::ScoreCounter, s_.score);
+    s_.milestone500Rewarded = s_.milestone1000Rewarded = s_.milestone1500Rewarded = false;
 }
 
-void Game::setVocabulary(Wortschatz words) {
+void Game::setVocabulary(Vocabulary words) {
     if (indexBuild_.valid()) indexBuild_.wait();
     indexBuild_ = {};
-    s_.wortschatz = std::move(words);
+    s_.vocabulary = std::move(words);
     finder_.reset();
 }
 
 void Game::buildSearchInBackground(std::function<void()> whenBuilt) {
     if (finder_ || indexBuild_.valid()) return;
-    auto build = [&words = s_.wortschatz, whenBuilt = std::move(whenBuilt)] {
+    auto build = [&words = s_.vocabulary, whenBuilt = std::move(whenBuilt)] {
         std::unique_ptr<WordFinder> index;
         try {
             index = std::make_unique<WordIndex>(words);
@@ -76,7 +76,7 @@ void Game::prepareSearch() {
         finder_ = indexBuild_.get();
         return;
     }
-    finder_ = std::make_unique<WordIndex>(s_.wortschatz);
+    finder_ = std::make_unique<WordIndex>(s_.vocabulary);
 }
 
 void Game::newGame() {
@@ -84,50 +84,50 @@ void Game::newGame() {
     // board, so it is dropped. A sign still in hand was counted in the old
     // budget; it must not be dropped for free on the new board.
     window_.stopTimer();
-    s_.Buchstabe.clear();
-    s_.SpielVorbei = false;
+    s_.hand.clear();
+    s_.gameOver = false;
 
     for (int c = 1; c <= kBoardSize; ++c)
         for (int r = 1; r <= kBoardSize; ++r)
             if (Board::hasCell(r, c)) window_.showTile(r, c, TileKind::Empty, 0);
     setAllButtonsEnabled(true);
-    s_.Reihen.clear();
+    s_.board.clear();
     window_.setSettingsEnabled(true);
-    s_.Punkte = 0;
-    s_.Worte = 0;
-    s_.Verbraucht = 0;
-    showCounter(TextBox::Text1, s_.Worte);
-    showCounter(TextBox::Text2, s_.Punkte);
-    window_.setText(TextBox::Text3, "");
+    s_.score = 0;
+    s_.wordsFound = 0;
+    s_.lettersUsed = 0;
+    showCounter(TextBox::WordsCounter, s_.wordsFound);
+    showCounter(TextBox::ScoreCounter, s_.score);
+    window_.setText(TextBox::LastWords, "");
     window_.setPointer(PointerKind::Arrow);
-    s_.Bonus500 = s_.Bonus1000 = s_.Bonus1500 = false;
-    NeueBuchstaben();
+    s_.milestone500Rewarded = s_.milestone1000Rewarded = s_.milestone1500Rewarded = false;
+    dealRack();
 }
 
 // ---- letter draw -----------------------------------------------------------
 
-char Game::BuchstabeZiehen() {
-    return kavrel::BuchstabeZiehen(s_.sprache, random_);
+char Game::drawSign() {
+    return kavrel::drawSign(s_.language, random_);
 }
 
-void Game::NeueBuchstaben() {
+void Game::dealRack() {
     random_.seedFromClock();
     // Hidden buttons are dealt too: a later level shows them with these signs.
     for (int k = 1; k <= kButtonCount; ++k)
-        window_.setButtonCaption(k, std::string(1, BuchstabeZiehen()));
+        window_.setButtonCaption(k, std::string(1, drawSign()));
 }
 
-void Game::NeuerBuchstabe() {
-    if (!isButton(s_.Knopf)) return;
+void Game::redrawLetter() {
+    if (!isButton(s_.pickedButton)) return;
     random_.seedFromClock();
-    window_.setButtonCaption(s_.Knopf, std::string(1, BuchstabeZiehen()));
+    window_.setButtonCaption(s_.pickedButton, std::string(1, drawSign()));
 }
 
 // ---- level and word length -------------------------------------------------
 
 void Game::applyLevel(int level) {
     if (level < 1 || level > 3) return;
-    s_.Faktor = 4 - level;
+    s_.levelFactor = 4 - level;
     for (int k = 1; k <= kButtonCount; ++k) {
         // Buttons are numbered row by row in three columns: level 1 offers the
         // middle column, level 2 the left and middle ones, level 3 all three.
@@ -138,8 +138,8 @@ void Game::applyLevel(int level) {
     window_.setLevelChecked(level);
 }
 
-void Game::setMinLaenge(int minLaenge) {
-    if (minLaenge == 3 || minLaenge == 4) s_.MinLaenge = minLaenge;
+void Game::setMinWordLength(int minWordLength) {
+    if (minWordLength == 3 || minWordLength == 4) s_.minWordLength = minWordLength;
 }
 
 // ---- pick and drop ---------------------------------------------------------
@@ -148,149 +148,149 @@ void Game::pick(int k) {
     if (!isButton(k)) return;
     // Nothing checks for a sign already in hand: a second pick replaces it and
     // is counted again.
-    s_.Buchstabe = window_.buttonCaption(k);
+    s_.hand = window_.buttonCaption(k);
     window_.setPointer(PointerKind::Sign);
-    s_.Knopf = k;
+    s_.pickedButton = k;
     window_.setSettingsEnabled(false);
-    ++s_.Verbraucht;
-    const int n = BildIndex(s_.Buchstabe);
+    ++s_.lettersUsed;
+    const int n = pictureNumber(s_.hand);
     if (n != 0) window_.setPointerPicture(n);
 }
 
 void Game::drop(int r, int c) {
     if (!isPosition(r) || !isPosition(c) || !Board::hasCell(r, c)) return;
-    const bool joker = s_.Buchstabe == kJokerText;
-    const bool occupied = s_.Reihen.at(r, c) != kBlank;
+    const bool joker = s_.hand == kJokerText;
+    const bool occupied = s_.board.at(r, c) != kBlank;
     // A letter goes only onto an empty cell, the joker only onto an occupied
     // one; a refused drop changes nothing at all.
-    if (s_.Buchstabe.empty() || occupied != joker) return;
+    if (s_.hand.empty() || occupied != joker) return;
 
     window_.setPointer(PointerKind::Hourglass);
-    s_.Spalte = c;
-    s_.Reihe = r;
+    s_.dropColumn = c;
+    s_.dropRow = r;
     if (joker) {
         window_.showTile(r, c, TileKind::Empty, 0);
-        s_.Reihen.set(r, c, kBlank);
-        --s_.Verbraucht;  // a joker that is used costs nothing
+        s_.board.set(r, c, kBlank);
+        --s_.lettersUsed;  // a joker that is used costs nothing
     } else {
-        const int n = BildIndex(s_.Buchstabe);
+        const int n = pictureNumber(s_.hand);
         if (n >= 1 && n <= kLetterCount) window_.showTile(r, c, TileKind::Placed, n);
-        s_.Reihen.set(r, c, s_.Buchstabe.front());
+        s_.board.set(r, c, s_.hand.front());
     }
-    WortSuche();
+    searchAfterDrop();
     window_.setPointer(PointerKind::Arrow);
-    s_.Buchstabe.clear();
-    if (s_.Verbraucht > kLetterBudget) SpielEnde();
+    s_.hand.clear();
+    if (s_.lettersUsed > kLetterBudget) endGame();
 }
 
 // ---- word search and scoring -----------------------------------------------
 
-void Game::WortSuche() {
-    s_.ReihenWort.clear();
-    s_.SpaltenWort.clear();
-    s_.PosReihe = 0;
-    s_.PosSpalte = 0;
-    NeuerBuchstabe();
-    if (s_.Buchstabe == kJokerText) return;
+void Game::searchAfterDrop() {
+    s_.rowWord.clear();
+    s_.columnWord.clear();
+    s_.rowWordStart = 0;
+    s_.columnWordStart = 0;
+    redrawLetter();
+    if (s_.hand == kJokerText) return;
 
-    const int p = findWord(s_.Reihen.rowString(s_.Reihe), s_.ReihenWort);
-    const int q = findWord(s_.Reihen.columnString(s_.Spalte), s_.SpaltenWort);
+    const int p = findWord(s_.board.rowString(s_.dropRow), s_.rowWord);
+    const int q = findWord(s_.board.columnString(s_.dropColumn), s_.columnWord);
     if (p == 0 && q == 0) return;
 
-    showCounter(TextBox::Text1, s_.Worte);
+    showCounter(TextBox::WordsCounter, s_.wordsFound);
     window_.playSound();
-    std::string text3;
-    if (p > 0 && q > 0) --s_.Verbraucht;  // two words at once give one more back
+    std::string lastWords;
+    if (p > 0 && q > 0) --s_.lettersUsed;  // two words at once give one more back
     if (p > 0) {
-        text3 = s_.ReihenWort;
-        scoreWord(s_.ReihenWort);
-        markWord(s_.ReihenWort, s_.Reihe, p, true);
+        lastWords = s_.rowWord;
+        scoreWord(s_.rowWord);
+        markWord(s_.rowWord, s_.dropRow, p, true);
     }
     if (q > 0) {
-        if (!text3.empty()) text3 += kLineBreak;
-        text3 += s_.SpaltenWort;
-        scoreWord(s_.SpaltenWort);
-        markWord(s_.SpaltenWort, q, s_.Spalte, false);
+        if (!lastWords.empty()) lastWords += kLineBreak;
+        lastWords += s_.columnWord;
+        scoreWord(s_.columnWord);
+        markWord(s_.columnWord, q, s_.dropColumn, false);
     }
-    window_.setText(TextBox::Text3, text3);
-    grantBonuses();
+    window_.setText(TextBox::LastWords, lastWords);
+    rewardMilestones();
 
-    s_.Buchstabe.clear();
-    s_.PosReihe = p;
-    s_.PosSpalte = q;
+    s_.hand.clear();
+    s_.rowWordStart = p;
+    s_.columnWordStart = q;
     window_.startTimer();
     setAllButtonsEnabled(false);
 }
 
 int Game::findWord(const std::string& line, std::string& word) {
     prepareSearch();
-    const Fund fund = finder_->find(line, s_.MinLaenge);
-    if (!fund) return 0;
-    word = std::string(s_.wortschatz[fund.index]);
-    ++s_.Worte;
-    return fund.pos;
+    const WordMatch match = finder_->find(line, s_.minWordLength);
+    if (!match) return 0;
+    word = std::string(s_.vocabulary[match.index]);
+    ++s_.wordsFound;
+    return match.pos;
 }
 
 void Game::scoreWord(const std::string& word) {
-    --s_.Verbraucht;
+    --s_.lettersUsed;
     const long length = static_cast<long>(word.size());
-    s_.Punkte += length * length * s_.Faktor;
-    showCounter(TextBox::Text2, s_.Punkte);
+    s_.score += length * length * s_.levelFactor;
+    showCounter(TextBox::ScoreCounter, s_.score);
 }
 
-void Game::grantBonuses() {
-    bool* const granted[] = {&s_.Bonus500, &s_.Bonus1000, &s_.Bonus1500};
-    for (std::size_t i = 0; i < std::size(kBonusMarks); ++i) {
-        if (*granted[i] || s_.Punkte <= kBonusMarks[i]) continue;
+void Game::rewardMilestones() {
+    bool* const granted[] = {&s_.milestone500Rewarded, &s_.milestone1000Rewarded, &s_.milestone1500Rewarded};
+    for (std::size_t i = 0; i < std::size(kMilestones); ++i) {
+        if (*granted[i] || s_.score <= kMilestones[i]) continue;
         *granted[i] = true;
-        s_.Verbraucht -= kBonusLetters;
+        s_.lettersUsed -= kMilestoneLetters;
     }
 }
 
 void Game::markWord(const std::string& word, int r, int c, bool alongRow) {
     for (std::size_t k = 0; k < word.size(); ++k) {
         const int step = static_cast<int>(k);
-        s_.MarkReihe = alongRow ? r : r + step;
-        s_.MarkSpalte = alongRow ? c + step : c;
-        s_.MarkBuchstabe = word.substr(k, 1);
-        ZelleMarkieren();
+        s_.markRow = alongRow ? r : r + step;
+        s_.markColumn = alongRow ? c + step : c;
+        s_.markSign = word.substr(k, 1);
+        markCell();
     }
 }
 
-void Game::ZelleMarkieren() {
-    const int n = BildIndex(s_.MarkBuchstabe);
+void Game::markCell() {
+    const int n = pictureNumber(s_.markSign);
     if (n >= 1 && n <= kLetterCount)
-        window_.showTile(s_.MarkReihe, s_.MarkSpalte, TileKind::Marked, n);
+        window_.showTile(s_.markRow, s_.markColumn, TileKind::Marked, n);
 }
 
 // ---- clearing and end of game ----------------------------------------------
 
 void Game::timerTick() {
-    if (s_.PosReihe > 0) clearWord(s_.ReihenWort, s_.Reihe, s_.PosReihe, true);
-    if (s_.PosSpalte > 0) clearWord(s_.SpaltenWort, s_.PosSpalte, s_.Spalte, false);
+    if (s_.rowWordStart > 0) clearWord(s_.rowWord, s_.dropRow, s_.rowWordStart, true);
+    if (s_.columnWordStart > 0) clearWord(s_.columnWord, s_.columnWordStart, s_.dropColumn, false);
     // After the end of a game the buttons stay closed until a new game, or the
     // same game could end, and enter the Top 10, a second time.
-    if (!s_.SpielVorbei) setAllButtonsEnabled(true);
+    if (!s_.gameOver) setAllButtonsEnabled(true);
     window_.stopTimer();
 }
 
 void Game::clearWord(const std::string& word, int r, int c, bool alongRow) {
     for (std::size_t k = 0; k < word.size(); ++k) {
         const int step = static_cast<int>(k);
-        s_.MarkReihe = alongRow ? r : r + step;
-        s_.MarkSpalte = alongRow ? c + step : c;
+        s_.markRow = alongRow ? r : r + step;
+        s_.markColumn = alongRow ? c + step : c;
         // The record comes from a search of this board, so it always lies on
         // it; the test only keeps a hand-made record from writing past a line.
-        if (!isPosition(s_.MarkReihe) || !isPosition(s_.MarkSpalte)) return;
-        window_.showTile(s_.MarkReihe, s_.MarkSpalte, TileKind::Empty, 0);
-        s_.Reihen.set(s_.MarkReihe, s_.MarkSpalte, kBlank);
+        if (!isPosition(s_.markRow) || !isPosition(s_.markColumn)) return;
+        window_.showTile(s_.markRow, s_.markColumn, TileKind::Empty, 0);
+        s_.board.set(s_.markRow, s_.markColumn, kBlank);
     }
 }
 
-void Game::SpielEnde() {
-    s_.SpielVorbei = true;
+void Game::endGame() {
+    s_.gameOver = true;
     setAllButtonsEnabled(false);
-    window_.recordResult(s_.Punkte, s_.Worte);
+    window_.recordResult(s_.score, s_.wordsFound);
 }
 
 // ---- window helpers --------------------------------------------------------

@@ -8,7 +8,7 @@
 #include <future>
 #include <memory>
 
-#include "game/Form1State.h"
+#include "game/GameState.h"
 #include "game/RandomSource.h"
 #include "game/WindowOps.h"
 #include "game/WordFinder.h"
@@ -19,18 +19,18 @@ class Game {
   public:
     Game(WindowOps& window, RandomSource& random);
 
-    const Form1State& state() const { return s_; }
+    const GameState& state() const { return s_; }
     // For start-up (language, player name) and for tests that set up a position.
-    Form1State& mutableState() { return s_; }
+    GameState& mutableState() { return s_; }
 
-    // Start-up after the language is settled: empty board, MinLaenge 3,
-    // Faktor 1, counters shown, bonuses cleared. The vocabulary and the deal
-    // follow through setVocabulary and NeueBuchstaben.
+    // Start-up after the language is settled: empty board, minWordLength 3,
+    // levelFactor 1, counters shown, bonuses cleared. The vocabulary and the deal
+    // follow through setVocabulary and dealRack.
     void startUp();
     // Takes the loaded vocabulary in file order. Its search index is built
     // by prepareSearch, or at the first search that needs it. Waits for an
     // index still being built of the old vocabulary.
-    void setVocabulary(Wortschatz words);
+    void setVocabulary(Vocabulary words);
     // Starts building the search index on a worker thread, so that the
     // window need not wait for it. The vocabulary must not change meanwhile:
     // only setVocabulary changes it, and that waits. `whenBuilt` is called
@@ -45,7 +45,7 @@ class Game {
     // memory; the next call tries again.
     void prepareSearch();
 
-    // UM_Neues: empties the board and the counters, stops a pending clearing,
+    // New game: empties the board and the counters, stops a pending clearing,
     // empties the hand and deals nine new letters.
     void newGame();
 
@@ -55,38 +55,38 @@ class Game {
     void pick(int k);
     // Click of cell (r, c), 1..13: a letter goes only onto an empty cell, the
     // joker only onto an occupied one, which it erases without cost. Any other
-    // click changes nothing. An accepted drop runs WortSuche and, once more
-    // than 124 letters are used, SpielEnde.
+    // click changes nothing. An accepted drop runs searchAfterDrop and, once more
+    // than 124 letters are used, endGame.
     void drop(int r, int c);
-    // The tick of Timer1: clears the found words and opens the letter buttons,
+    // The tick of clearTimer: clears the found words and opens the letter buttons,
     // which stay closed when the game has ended meanwhile.
     void timerTick();
 
-    // UM_Level1..3 (level 1..3): Faktor 3, 2, 1 and the visible buttons.
+    // The level items (level 1..3): levelFactor 3, 2, 1 and the visible buttons.
     void applyLevel(int level);
-    // Option1 / Option2: the minimal word length, 3 or 4.
-    void setMinLaenge(int minLaenge);
+    // The word-length options: the minimal word length, 3 or 4.
+    void setMinWordLength(int minWordLength);
 
     // The letter draw.
-    char BuchstabeZiehen();
-    void NeueBuchstaben();
-    void NeuerBuchstabe();
+    char drawSign();
+    void dealRack();
+    void redrawLetter();
 
-    // The private procedures of the main window, public for tests.
-    // WortSuche: refills Command(Knopf), then searches row Reihe and column
-    // Spalte for the sign just dropped; a find is scored, marked and cleared
-    // by the next timerTick.
-    void WortSuche();
-    // Shows the marked tile of MarkBuchstabe in cell (MarkReihe, MarkSpalte).
-    void ZelleMarkieren();
+    // The steps of a drop and of the end of a game, public for tests.
+    // searchAfterDrop: refills the picked letter button, then searches row
+    // dropRow and column dropColumn for the sign just dropped; a find is
+    // scored, marked and cleared by the next timerTick.
+    void searchAfterDrop();
+    // Shows the marked tile of markSign in cell (markRow, markColumn).
+    void markCell();
     // Closes the letter buttons until a new game, then window.recordResult.
-    void SpielEnde();
+    void endGame();
 
   private:
-    // The word of a line and its start (1..13), counted in Worte; 0 when none.
+    // The word of a line and its start (1..13), counted in wordsFound; 0 when none.
     int findWord(const std::string& line, std::string& word);
     void scoreWord(const std::string& word);  // points and one letter back
-    void grantBonuses();
+    void rewardMilestones();
     // The cells of `word` from (r, c) to the right (alongRow) or downwards.
     void markWord(const std::string& word, int r, int c, bool alongRow);
     void clearWord(const std::string& word, int r, int c, bool alongRow);
@@ -95,7 +95,7 @@ class Game {
 
     WindowOps& window_;
     RandomSource& random_;
-    Form1State s_;
+    GameState s_;
     std::unique_ptr<WordFinder> finder_;
     // Declared after s_, so that it is destroyed first: its destructor waits
     // for a build still reading the vocabulary.

@@ -24,21 +24,21 @@ struct DrawTable {
     std::string_view singles;  // signs of 42, 43, ...
 };
 
-constexpr DrawTable kDeutsch{55, "ENRIATSLUGHOBMKCD", "FPZWV\xC4\xDC\xD6YXJQ"};
+constexpr DrawTable kGerman{55, "ENRIATSLUGHOBMKCD", "FPZWV\xC4\xDC\xD6YXJQ"};
 constexpr DrawTable kEnglish{52, "ERIATNOSLCUDPMGHB", "YFVWKXJZQ"};
 
-const DrawTable& tableOf(Sprache sprache) {
-    return sprache == Sprache::English ? kEnglish : kDeutsch;
+const DrawTable& tableOf(Language language) {
+    return language == Language::English ? kEnglish : kGerman;
 }
 
 }  // namespace
 
-int drawRange(Sprache sprache) {
-    return tableOf(sprache).range;
+int drawRange(Language language) {
+    return tableOf(language).range;
 }
 
-char signOfDraw(Sprache sprache, int n) {
-    const DrawTable& table = tableOf(sprache);
+char signOfDraw(Language language, int n) {
+    const DrawTable& table = tableOf(language);
     for (std::size_t band = 0; band < kBandLimits.size(); ++band)
         if (n < kBandLimits[band]) return table.bands[band];
     const int single = n - kFirstSingle;
@@ -47,13 +47,13 @@ char signOfDraw(Sprache sprache, int n) {
     return kJoker;
 }
 
-char BuchstabeZiehen(Sprache sprache, RandomSource& random) {
+char drawSign(Language language, RandomSource& random) {
     double r = random.next();
     // A source that breaks its contract must not make the conversion below
     // undefined; treat such a number as the lowest one.
     if (!(r >= 0.0 && r < 1.0)) r = 0.0;
-    const int n = static_cast<int>(std::floor(r * drawRange(sprache) + 1.0));
-    return signOfDraw(sprache, n);
+    const int n = static_cast<int>(std::floor(r * drawRange(language) + 1.0));
+    return signOfDraw(language, n);
 }
 
 }  // namespace kavrel

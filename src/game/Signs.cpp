@@ -2,7 +2,7 @@
 
 namespace kavrel {
 
-int BildIndex(std::string_view sign) {
+int pictureNumber(std::string_view sign) {
     if (sign.size() != 1) return 0;
     const char ch = sign.front();
     if (ch >= 'A' && ch <= 'Z') return ch - 'A' + 1;

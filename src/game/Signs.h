@@ -22,7 +22,7 @@ inline constexpr int kLetterCount = 29;  // picture numbers 1..29 are letters
 // Picture number of a sign: "A".."Z" -> 1..26, "Ä" 27, "Ö" 28, "Ü" 29, "*" 30.
 // Any other string (empty, lower case, longer) has none: returns 0.
 // This is the single place that knows the mapping.
-int BildIndex(std::string_view sign);
+int pictureNumber(std::string_view sign);
 
 // The sign of picture number n (1..30); '\0' outside that range.
 char signOfPicture(int n);

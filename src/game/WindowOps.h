@@ -12,7 +12,7 @@
 namespace kavrel {
 
 enum class TileKind { Empty, Placed, Marked };
-enum class TextBox { Text1, Text2, Text3 };  // words, score, last found word(s)
+enum class TextBox { WordsCounter, ScoreCounter, LastWords };  // words, score, last found word(s)
 enum class PointerKind { Arrow, Hourglass, Sign };
 
 class WindowOps {
@@ -38,12 +38,12 @@ public:
     // 1 <= picture <= 30: the cursor picture I<picture>.
     virtual void setPointerPicture(int picture) = 0;
 
-    // Option1, Option2 and the menu HM_Level together.
+    // The two word-length options and the level menu together.
     virtual void setSettingsEnabled(bool enabled) = 0;
-    // 1 <= level <= 3: checks UM_Level<level> and unchecks the two others.
+    // 1 <= level <= 3: checks the level item of `level` and unchecks the two others.
     virtual void setLevelChecked(int level) = 0;
 
-    // Timer1: one tick 2200 ms after start, unless stopped.
+    // clearTimer: one tick 2200 ms after start, unless stopped.
     virtual void startTimer() = 0;
     virtual void stopTimer() = 0;
 
@@ -52,7 +52,7 @@ public:
 
     // The rest of the end of a game, after the letter buttons were disabled:
     // compare with the Top 10, ask for the name or show the game-over dialog.
-    virtual void recordResult(long punkte, long worte) = 0;
+    virtual void recordResult(long score, long wordsFound) = 0;
 };
 
 }  // namespace kavrel

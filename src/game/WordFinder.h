@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/Wortschatz.h"
+#include "game/Vocabulary.h"
 
 namespace kavrel {
 
-struct Fund {
+struct WordMatch {
     std::size_t index = 0;  // 0-based position of the word in the vocabulary
     int pos = 0;            // 1-based start of its leftmost occurrence; 0: nothing found
     explicit operator bool() const { return pos > 0; }
@@ -20,17 +20,17 @@ class WordFinder {
 public:
     virtual ~WordFinder() = default;
     // line: the 13 characters of a row or column.
-    virtual Fund find(std::string_view line, int minLength) const = 0;
+    virtual WordMatch find(std::string_view line, int minLength) const = 0;
 };
 
 // The reference: scans the whole vocabulary in order with a substring test.
 class PlainScan final : public WordFinder {
 public:
-    explicit PlainScan(const Wortschatz& words) : words_(words) {}
-    Fund find(std::string_view line, int minLength) const override;
+    explicit PlainScan(const Vocabulary& words) : words_(words) {}
+    WordMatch find(std::string_view line, int minLength) const override;
 
 private:
-    const Wortschatz& words_;
+    const Vocabulary& words_;
 };
 
 }  // namespace kavrel

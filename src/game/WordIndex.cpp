@@ -67,9 +67,9 @@ void runParts(bool both, const Work& work) {
 
 }  // namespace
 
-WordIndex::WordIndex(const Wortschatz& words) : WordIndex(words, partsFor(words.size())) {}
+WordIndex::WordIndex(const Vocabulary& words) : WordIndex(words, partsFor(words.size())) {}
 
-WordIndex::WordIndex(const Wortschatz& words, int parts) : words_(words) {
+WordIndex::WordIndex(const Vocabulary& words, int parts) : words_(words) {
     // Positions must stay below kNoWord, which marks "no word" in a node.
     if (words.size() >= kNoWord) throw std::length_error("vocabulary has too many words to index");
 
@@ -85,7 +85,7 @@ WordIndex::WordIndex(const Wortschatz& words, int parts) : words_(words) {
 }
 
 // The runs of each half of the file, found side by side.
-WordParts WordIndex::findRunsByHalves(const Wortschatz& words, bool both) {
+WordParts WordIndex::findRunsByHalves(const Vocabulary& words, bool both) {
     const unsigned pivot = both ? balancedPivot(words) : 256;
     const std::size_t half = both ? words.size() / 2 : words.size();
     std::array<WordParts, 2> halves;
@@ -189,7 +189,7 @@ std::uint32_t WordIndex::childrenBefore(const std::uint32_t* bitmap, int words) 
     return count;
 }
 
-Fund WordIndex::find(std::string_view line, int minLength) const {
+WordMatch WordIndex::find(std::string_view line, int minLength) const {
     if (line.size() > kMaxIndexedLength) return PlainScan(words_).find(line, minLength);
 
     // The empty word occurs at the start of any line.
@@ -208,7 +208,7 @@ Fund WordIndex::find(std::string_view line, int minLength) const {
             node = child(node, static_cast<unsigned char>(line[p]));
         }
     }
-    return best.value == 0 ? Fund{} : Fund{kNoWord - best.value, best.start};
+    return best.value == 0 ? WordMatch{} : WordMatch{kNoWord - best.value, best.start};
 }
 
 std::optional<int> WordIndex::wordLength(std::uint32_t node, std::string_view line, int start,

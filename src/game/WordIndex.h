@@ -33,7 +33,7 @@
 
 #include "game/WordFinder.h"
 #include "game/WordIndexOrder.h"
-#include "game/Wortschatz.h"
+#include "game/Vocabulary.h"
 
 namespace kavrel {
 
@@ -42,11 +42,11 @@ class WordIndex final : public WordFinder {
     // `words` must outlive the index: a line longer than a board line, which
     // words of any length could fit, is answered by scanning them. Throws
     // std::bad_alloc, or std::length_error past 4 billion words or nodes.
-    explicit WordIndex(const Wortschatz& words);
+    explicit WordIndex(const Vocabulary& words);
     // Built in `parts` halves (1 or 2), whatever the size: for the tests.
-    WordIndex(const Wortschatz& words, int parts);
+    WordIndex(const Vocabulary& words, int parts);
 
-    Fund find(std::string_view line, int minLength) const override;
+    WordMatch find(std::string_view line, int minLength) const override;
 
     // For the benchmarks.
     std::size_t nodeCount() const { return nodes_.size() / stride_; }
@@ -57,7 +57,7 @@ class WordIndex final : public WordFinder {
   private:
     using DepthCounts = std::array<std::size_t, kMaxIndexedLength + 1>;
     // Steps of the build; with `both`, each step's two parts on two threads.
-    static WordParts findRunsByHalves(const Wortschatz& words, bool both);
+    static WordParts findRunsByHalves(const Vocabulary& words, bool both);
     void numberBytes(const std::array<WordOrder, 2>& orders);
     void layOutParts(const std::array<WordOrder, 2>& orders, bool both);
     // Makes room for the nodes of all parts; returns where each part's nodes
@@ -91,7 +91,7 @@ class WordIndex final : public WordFinder {
 
     static constexpr std::uint32_t kNoWord = UINT32_MAX;
 
-    const Wortschatz& words_;
+    const Vocabulary& words_;
     std::array<std::int16_t, 256> code_{};        // dense number of a byte; -1: no word has it
     std::array<std::uint32_t, 256> rootChild_{};  // the first step, looked up directly
     // Per node, stride_ 32-bit words: the child bitmap (one word per 32

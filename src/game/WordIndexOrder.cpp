@@ -50,13 +50,13 @@ std::uint64_t bigEndian(const char* p) {
     return (v << 32) | (v >> 32);
 }
 
-// Reads the keys of the words of a vocabulary. The words of a Wortschatz lie
+// Reads the keys of the words of a vocabulary. The words of a Vocabulary lie
 // one after the other in one buffer, so all but the last few words are read
 // in two 8-byte loads that may run into the words after them; the bytes
 // beyond a word are masked off.
 class KeyReader {
   public:
-    explicit KeyReader(const Wortschatz& words) : words_(words) {
+    explicit KeyReader(const Vocabulary& words) : words_(words) {
         if (words.empty()) return;
         const std::string_view last = words[words.size() - 1];
         limit_ = last.data() + last.size();
@@ -85,7 +85,7 @@ class KeyReader {
     }
 
   private:
-    const Wortschatz& words_;
+    const Vocabulary& words_;
     const char* limit_ = nullptr;
 };
 
@@ -256,7 +256,7 @@ class Depths {
 
 }  // namespace
 
-WordParts findRuns(const Wortschatz& words, unsigned pivot, std::size_t begin, std::size_t end) {
+WordParts findRuns(const Vocabulary& words, unsigned pivot, std::size_t begin, std::size_t end) {
     WordParts parts;
     const KeyReader keys(words);
     // The run being found: where it starts, and where its words reach the
@@ -308,7 +308,7 @@ WordParts joinRuns(WordParts earlier, const WordParts& later) {
     return earlier;
 }
 
-unsigned balancedPivot(const Wortschatz& words) {
+unsigned balancedPivot(const Vocabulary& words) {
     constexpr std::size_t kSample = 4096;
     const std::size_t step = std::max<std::size_t>(1, words.size() / kSample);
     std::array<std::size_t, 256> seen{};
@@ -328,7 +328,7 @@ unsigned balancedPivot(const Wortschatz& words) {
     return 256;
 }
 
-WordOrder orderRuns(const Wortschatz& words, const std::vector<WordRun>& runs, std::size_t count) {
+WordOrder orderRuns(const Vocabulary& words, const std::vector<WordRun>& runs, std::size_t count) {
     WordOrder order;
     const KeyReader keys(words);
     order.positions.resize(count);

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/Wortschatz.h"
+#include "game/Vocabulary.h"
 
 namespace kavrel {
 
@@ -59,15 +59,15 @@ struct WordParts {
 
 // One pass over the vocabulary positions [begin, end). A pivot of 256 puts
 // every word in part 0.
-WordParts findRuns(const Wortschatz& words, unsigned pivot, std::size_t begin, std::size_t end);
+WordParts findRuns(const Vocabulary& words, unsigned pivot, std::size_t begin, std::size_t end);
 // The runs of two stretches found apart, `later` following `earlier`.
 WordParts joinRuns(WordParts earlier, const WordParts& later);
 
 // A first byte that splits the indexed words about in half, judged from a
 // sample of them.
-unsigned balancedPivot(const Wortschatz& words);
+unsigned balancedPivot(const Vocabulary& words);
 
 // Merges the runs of one part, `count` indexed words.
-WordOrder orderRuns(const Wortschatz& words, const std::vector<WordRun>& runs, std::size_t count);
+WordOrder orderRuns(const Vocabulary& words, const std::vector<WordRun>& runs, std::size_t count);
 
 }  // namespace kavrel

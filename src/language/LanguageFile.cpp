@@ -10,18 +10,18 @@ QString languageFileName() {
     return QStringLiteral("Kavrel.ini");
 }
 
-std::optional<Sprache> readLanguageFile(const QString& path) {
+std::optional<Language> readLanguageFile(const QString& path) {
     const FileBytes file = readWholeFile(path);
     if (!file.ok()) return std::nullopt;
     TextReader reader(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
     const std::optional<std::string_view> item = reader.readField();
     if (!item) return std::nullopt;
-    return *item == "english" ? Sprache::English : Sprache::Deutsch;
+    return *item == "english" ? Language::English : Language::German;
 }
 
-bool writeLanguageFile(const QString& path, Sprache sprache) {
+bool writeLanguageFile(const QString& path, Language language) {
     TextWriter out;
-    out.printLine(sprache == Sprache::English ? "english" : "deutsch");
+    out.printLine(language == Language::English ? "english" : "deutsch");
     return writeFileAtomically(path, out.bytes());
 }
 

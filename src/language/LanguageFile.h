@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "game/Sprache.h"
+#include "game/Language.h"
 
 namespace kavrel {
 
@@ -17,10 +17,10 @@ QString languageFileName();
 // field rule of the text files) is exactly "english", German for any other
 // item, even "English". Nothing when there is no file or no item (an empty
 // file): then the language dialog asks.
-std::optional<Sprache> readLanguageFile(const QString& path);
+std::optional<Language> readLanguageFile(const QString& path);
 
 // Replaces the file at `path` with "deutsch" or "english" and CR LF,
 // atomically. False when that failed; the old file is then untouched.
-bool writeLanguageFile(const QString& path, Sprache sprache);
+bool writeLanguageFile(const QString& path, Language language);
 
 }  // namespace kavrel

@@ -7,8 +7,8 @@
 
 namespace kavrel {
 
-bool installQtTranslations(Sprache sprache) {
-    if (sprache != Sprache::Deutsch) return true;
+bool installQtTranslations(Language language) {
+    if (language != Language::German) return true;
     auto* app = QCoreApplication::instance();
     if (!app) return false;
     // Owned by the application, so it lives as long as the boxes that use it.

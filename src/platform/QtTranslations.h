@@ -2,7 +2,7 @@
 // Qt's own texts for the standard buttons of message and input boxes ("Yes",
 // "No", "Cancel") in the running language.
 
-#include "game/Sprache.h"
+#include "game/Language.h"
 
 namespace kavrel {
 
@@ -11,6 +11,6 @@ namespace kavrel {
 // "Abbrechen"; call it once the language is settled, before the first box.
 // An English run needs nothing. Returns false when the translation cannot be
 // found or loaded; the buttons then stay English. Needs a QCoreApplication.
-bool installQtTranslations(Sprache sprache);
+bool installQtTranslations(Language language);
 
 }  // namespace kavrel

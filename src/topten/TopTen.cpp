@@ -55,26 +55,26 @@ TopTenRead readTopTenToUpdate(const QString& path, CountFrom countFrom) {
     return {std::move(table), true};
 }
 
-bool qualifiesForTopTen(const TopTenTable& table, long punkte) {
+bool qualifiesForTopTen(const TopTenTable& table, long score) {
     if (table.size() < std::size_t(kTopTenSize)) return true;
     // The last entry read, not the lowest score: in a file written here the
     // two are the same.
     const std::optional<std::string> last = encodeCp1252(table.back().score);
-    return double(punkte) >= numericValue(last.value_or(std::string()));
+    return double(score) >= numericValue(last.value_or(std::string()));
 }
 
 TopTenTable withNewEntry(TopTenTable table, TopTenEntry entry) {
-    const double punkte = numericValue(encodeCp1252(entry.score).value_or(std::string()));
-    const auto at = std::find_if(table.begin(), table.end(), [punkte](const TopTenEntry& e) {
-        return numericValue(encodeCp1252(e.score).value_or(std::string())) <= punkte;
+    const double score = numericValue(encodeCp1252(entry.score).value_or(std::string()));
+    const auto at = std::find_if(table.begin(), table.end(), [score](const TopTenEntry& e) {
+        return numericValue(encodeCp1252(e.score).value_or(std::string())) <= score;
     });
     table.insert(at, std::move(entry));
     if (table.size() > std::size_t(kTopTenSize)) table.resize(kTopTenSize);
     return table;
 }
 
-TopTenEntry makeTopTenEntry(const QString& name, long worte, long punkte) {
-    return {name, QString::number(worte), QString::number(punkte)};
+TopTenEntry makeTopTenEntry(const QString& name, long wordsFound, long score) {
+    return {name, QString::number(wordsFound), QString::number(score)};
 }
 
 bool nameFitsTopTen(const QString& name) {

@@ -45,9 +45,9 @@ struct TopTenRead {
 };
 TopTenRead readTopTenToUpdate(const QString& path, CountFrom countFrom = CountFrom::FirstField);
 
-// True when a game with `punkte` points enters `table`: it has fewer than 10
-// entries, or `punkte` is at least the score of its last entry.
-bool qualifiesForTopTen(const TopTenTable& table, long punkte);
+// True when a game with `score` points enters `table`: it has fewer than 10
+// entries, or `score` is at least the score of its last entry.
+bool qualifiesForTopTen(const TopTenTable& table, long score);
 
 // `table` with `entry` placed directly before the first entry whose score is
 // at most the new score (after all of them when there is none), cut to at
@@ -55,7 +55,7 @@ bool qualifiesForTopTen(const TopTenTable& table, long punkte);
 TopTenTable withNewEntry(TopTenTable table, TopTenEntry entry);
 
 // The entry of a finished game: words and score in decimal without blanks.
-TopTenEntry makeTopTenEntry(const QString& name, long worte, long punkte);
+TopTenEntry makeTopTenEntry(const QString& name, long wordsFound, long score);
 
 // True when the file can carry `name` so that it reads back exactly as typed:
 // every character in Windows-1252, and no double quote where the field rules

@@ -11,8 +11,8 @@ QString signName(const QString& sign) {
 }
 }  // namespace
 
-QString cellName(Sprache language, int r, int c, TileKind kind, int picture) {
-    const bool english = language == Sprache::English;
+QString cellName(Language language, int r, int c, TileKind kind, int picture) {
+    const bool english = language == Language::English;
     const QString where = QString(QChar(Board::rowName(r))) + QString::number(c);
     if (kind == TileKind::Empty) {
         return where + (english ? QStringLiteral(" empty") : QStringLiteral(" leer"));
@@ -25,9 +25,9 @@ QString cellName(Sprache language, int r, int c, TileKind kind, int picture) {
     return where + u' ' + letter;
 }
 
-QString letterButtonName(Sprache language, int k, const QString& sign) {
+QString letterButtonName(Language language, int k, const QString& sign) {
     const QString what =
-        language == Sprache::English ? QStringLiteral("Letter ") : QStringLiteral("Buchstabe ");
+        language == Language::English ? QStringLiteral("Letter ") : QStringLiteral("Buchstabe ");
     return what + QString::number(k) + QStringLiteral(": ") + signName(sign);
 }
 

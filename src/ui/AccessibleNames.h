@@ -4,17 +4,17 @@
 
 #include <QString>
 
-#include "game/Sprache.h"
+#include "game/Language.h"
 #include "game/WindowOps.h"
 
 namespace kavrel::ui {
 
 // "A1 leer" / "A1 empty", "G7 H", "G7 H markiert" / "G7 H marked".
 // picture: 1..29 for Placed and Marked.
-QString cellName(Sprache language, int r, int c, TileKind kind, int picture);
+QString cellName(Language language, int r, int c, TileKind kind, int picture);
 
 // "Buchstabe 1: E" / "Letter 1: E"; the joker is named.
-QString letterButtonName(Sprache language, int k, const QString& sign);
+QString letterButtonName(Language language, int k, const QString& sign);
 
 // A label and the text beside it: "Worte: 3"; for an empty text the label alone.
 QString labelledValue(const QString& label, const QString& value);

@@ -1,5 +1,5 @@
 #pragma once
-// One cell of the board (element c of PictA .. PictM): a borderless picture
+// One cell of the board: a borderless picture
 // area that shows its tile and reports a left click. It repaints only itself.
 
 #include <QPixmap>

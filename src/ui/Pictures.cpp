@@ -1,29 +1,29 @@
 #include "ui/Pictures.h"
 
-#include "ui/art/Bilder.h"
+#include "ui/art/PictureStore.h"
 #include "ui/art/CrispPaint.h"
 
 namespace kavrel::ui {
 
 QPixmap tilePicture(TileKind kind, int n) {
-    return Bilder::tile(kind, n);
+    return pictures::tile(kind, n);
 }
 
 QCursor signCursor(int n, qreal devicePixelRatio) {
-    return Bilder::cursor(n, art::wholeScale(devicePixelRatio));
+    return pictures::cursor(n, art::wholeScale(devicePixelRatio));
 }
 
 QIcon programIcon() {
-    return Bilder::programIcon();
+    return pictures::programIcon();
 }
 QPixmap programIconPicture() {
-    return Bilder::programIconPixmap();
+    return pictures::programIconPixmap();
 }
 QPixmap germanFlag() {
-    return Bilder::germanFlag();
+    return pictures::germanFlag();
 }
 QPixmap unitedKingdomFlag() {
-    return Bilder::ukFlag();
+    return pictures::ukFlag();
 }
 
 }  // namespace kavrel::ui

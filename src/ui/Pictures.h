@@ -1,5 +1,5 @@
 #pragma once
-// The pictures the main window and Splash show, fetched from the picture
+// The pictures the main window and the language dialog show, fetched from the picture
 // store by what they show, so the windows never spell picture names.
 
 #include <QCursor>

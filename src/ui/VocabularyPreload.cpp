@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "ui/Form1Files.h"
+#include "ui/GameFiles.h"
 
 namespace kavrel::ui {
 
@@ -15,7 +15,7 @@ VocabularyPreload::VocabularyPreload() : language_(readLanguageFile()) {
     }
 }
 
-std::optional<Wortschatz> VocabularyPreload::take(Sprache language) {
+std::optional<Vocabulary> VocabularyPreload::take(Language language) {
     if (words_.valid() && language_ == language) return words_.get();
     return loadVocabularyFile(language);
 }

@@ -8,8 +8,8 @@
 #include <future>
 #include <optional>
 
-#include "game/Sprache.h"
-#include "game/Wortschatz.h"
+#include "game/Language.h"
+#include "game/Vocabulary.h"
 
 namespace kavrel::ui {
 
@@ -24,11 +24,11 @@ class VocabularyPreload {
 
     // The vocabulary of `language` as loadVocabularyFile gives it: the one
     // read ahead when it is of that language (once), otherwise read now.
-    std::optional<Wortschatz> take(Sprache language);
+    std::optional<Vocabulary> take(Language language);
 
   private:
-    std::optional<Sprache> language_;
-    std::future<std::optional<Wortschatz>> words_;
+    std::optional<Language> language_;
+    std::future<std::optional<Vocabulary>> words_;
 };
 
 }  // namespace kavrel::ui

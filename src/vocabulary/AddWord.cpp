@@ -64,7 +64,7 @@ QString normaliseNewWord(const QString& answer) {
     return word;
 }
 
-CheckedWord checkNewWord(const QString& word, const Wortschatz& known) {
+CheckedWord checkNewWord(const QString& word, const Vocabulary& known) {
     const qsizetype length = characterCount(word);
     if (length > kMaxLength) return {WordCheck::TooLong, {}};
     if (length < kMinLength) return {WordCheck::TooShort, {}};

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Wortschatz.h"
+#include "game/Vocabulary.h"
 
 namespace kavrel {
 
@@ -42,7 +42,7 @@ struct CheckedWord {
 
 // Tests the normalised `word` against the rules and the vocabulary loaded at
 // start (a word added earlier in this run is not in it and passes).
-CheckedWord checkNewWord(const QString& word, const Wortschatz& known);
+CheckedWord checkNewWord(const QString& word, const Vocabulary& known);
 
 // The new text of a vocabulary file: every field of `oldText` in its old
 // order, one per line with CR LF, and `word` (Windows-1252) exactly once:

@@ -88,8 +88,8 @@ std::size_t wordsGuess(std::string_view text) {
 
 }  // namespace
 
-QString vocabularyFileName(Sprache sprache) {
-    return sprache == Sprache::English ? QStringLiteral("English.ix")
+QString vocabularyFileName(Language language) {
+    return language == Language::English ? QStringLiteral("English.ix")
                                        : QStringLiteral("Deutsch.ix");
 }
 

@@ -5,18 +5,18 @@
 
 #include <QString>
 
-#include "game/Sprache.h"
-#include "game/Wortschatz.h"
+#include "game/Language.h"
+#include "game/Vocabulary.h"
 #include "platform/TextFile.h"
 
 namespace kavrel {
 
 // "English.ix" for English, "Deutsch.ix" otherwise: a bare name, so it lies in
 // the working directory.
-QString vocabularyFileName(Sprache sprache);
+QString vocabularyFileName(Language language);
 
 struct VocabularyLoad {
-    Wortschatz words;  // every field of the file in file order, as read (bytes)
+    Vocabulary words;  // every field of the file in file order, as read (bytes)
     // Missing: no such file. Unreadable: not a regular file, a read failed,
     // or the words do not fit in memory.
     FileError error = FileError::None;

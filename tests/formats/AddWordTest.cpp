@@ -51,7 +51,7 @@ struct CheckCase {
 class CheckNewWord : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckNewWord, FirstTestThatFiresDecides) {
-    const Wortschatz known{"HAUS", "BAUM", "\xC4RGER"};
+    const Vocabulary known{"HAUS", "BAUM", "\xC4RGER"};
     EXPECT_EQ(checkNewWord(GetParam().word, known).check, GetParam().check);
 }
 
@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckNewWord, AcceptedWordComesAsCodePageBytes) {
-    const CheckedWord checked = checkNewWord(u"ÖLE"_qs, Wortschatz{});
+    const CheckedWord checked = checkNewWord(u"ÖLE"_qs, Vocabulary{});
     EXPECT_EQ(checked.check, WordCheck::Accepted);
     EXPECT_EQ(checked.bytes, "\xD6LE");
 }
 
 TEST(CheckNewWord, TypedAnswerOfAKnownWord) {
-    const Wortschatz known{"BAUM"};
+    const Vocabulary known{"BAUM"};
     EXPECT_EQ(checkNewWord(normaliseNewWord(" baum "), known).check, WordCheck::AlreadyKnown);
     EXPECT_EQ(checkNewWord(normaliseNewWord("   "), known).check, WordCheck::TooShort);
 }

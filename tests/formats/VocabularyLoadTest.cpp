@@ -1,4 +1,4 @@
-// Loading a vocabulary file into Wortschatz in file order.
+// Loading a vocabulary file into Vocabulary in file order.
 
 #include <gtest/gtest.h>
 
@@ -72,8 +72,8 @@ TEST_F(VocabularyLoad, SameFieldsAsTheTextReader) {
 }
 
 TEST(VocabularyFileName, ByLanguage) {
-    EXPECT_EQ(vocabularyFileName(Sprache::Deutsch), "Deutsch.ix");
-    EXPECT_EQ(vocabularyFileName(Sprache::English), "English.ix");
+    EXPECT_EQ(vocabularyFileName(Language::German), "Deutsch.ix");
+    EXPECT_EQ(vocabularyFileName(Language::English), "English.ix");
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ TEST_F(BackgroundIndex, FindsWhatTheIndexBuiltOnTheSpotFinds) {
     game.buildSearchInBackground();
     game.buildSearchInBackground();  // a second start changes nothing
     playHaus();
-    EXPECT_EQ(game.state().ReihenWort, "HAUS");
-    EXPECT_EQ(game.state().PosReihe, 1);
+    EXPECT_EQ(game.state().rowWord, "HAUS");
+    EXPECT_EQ(game.state().rowWordStart, 1);
 }
 
 TEST_F(BackgroundIndex, ANewVocabularyIsSearchedNotTheOneBeingIndexed) {
@@ -45,8 +45,8 @@ TEST_F(BackgroundIndex, ANewVocabularyIsSearchedNotTheOneBeingIndexed) {
     game.buildSearchInBackground();
     game.setVocabulary(vocabularyOf({"AUS"}));
     playHaus();
-    EXPECT_EQ(game.state().ReihenWort, "AUS");
-    EXPECT_EQ(game.state().PosReihe, 2);
+    EXPECT_EQ(game.state().rowWord, "AUS");
+    EXPECT_EQ(game.state().rowWordStart, 2);
 }
 
 TEST_F(BackgroundIndex, PrepareSearchTakesTheBuiltIndexAfterTheWorkerSaysSo) {
@@ -64,7 +64,7 @@ TEST_F(BackgroundIndex, PrepareSearchTakesTheBuiltIndexAfterTheWorkerSaysSo) {
     EXPECT_NE(teller, std::this_thread::get_id());
     game.prepareSearch();
     playHaus();
-    EXPECT_EQ(game.state().ReihenWort, "HAUS");
+    EXPECT_EQ(game.state().rowWord, "HAUS");
     EXPECT_EQ(told, 1);
 }
 

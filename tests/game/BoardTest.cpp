@@ -64,14 +64,14 @@ void PrintTo(const PictureCase& pc, std::ostream* os) {
     *os << "sign of " << pc.sign.size() << " bytes";
 }
 
-class BildIndexTest : public ::testing::TestWithParam<PictureCase> {};
+class PictureNumberTest : public ::testing::TestWithParam<PictureCase> {};
 
-TEST_P(BildIndexTest, GivesThePictureNumberOrNone) {
-    EXPECT_EQ(BildIndex(GetParam().sign), GetParam().picture) << GetParam().sign;
+TEST_P(PictureNumberTest, GivesThePictureNumberOrNone) {
+    EXPECT_EQ(pictureNumber(GetParam().sign), GetParam().picture) << GetParam().sign;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Signs, BildIndexTest,
+    Signs, PictureNumberTest,
     ::testing::Values(PictureCase{"A", 1}, PictureCase{"M", 13}, PictureCase{"Z", 26},
                       PictureCase{"\xC4", 27}, PictureCase{"\xD6", 28}, PictureCase{"\xDC", 29},
                       PictureCase{"*", 30}, PictureCase{"a", 0}, PictureCase{"\xDF", 0},  // ß
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Signs, PictureNumbersRoundTrip) {
     for (int n = 1; n <= kJokerPicture; ++n)
-        EXPECT_EQ(BildIndex(std::string(1, signOfPicture(n))), n) << n;
+        EXPECT_EQ(pictureNumber(std::string(1, signOfPicture(n))), n) << n;
     EXPECT_EQ(signOfPicture(0), '\0');
     EXPECT_EQ(signOfPicture(31), '\0');
 }

@@ -32,10 +32,10 @@ class GameFixture : public ::testing::Test {
     void start(const std::vector<std::string>& words) {
         game.startUp();
         game.setVocabulary(vocabularyOf(words));
-        game.NeueBuchstaben();
+        game.dealRack();
     }
 
-    Form1State& st() { return game.mutableState(); }
+    GameState& st() { return game.mutableState(); }
 
     // Puts letters on the board model and their placed tiles on the window,
     // as earlier moves would have left them.
@@ -44,8 +44,8 @@ class GameFixture : public ::testing::Test {
             const int step = static_cast<int>(k);
             const int r = p.along == Along::Row ? p.r : p.r + step;
             const int c = p.along == Along::Row ? p.c + step : p.c;
-            st().Reihen.set(r, c, p.letters[k]);
-            window.showTile(r, c, TileKind::Placed, BildIndex(p.letters.substr(k, 1)));
+            st().board.set(r, c, p.letters[k]);
+            window.showTile(r, c, TileKind::Placed, pictureNumber(p.letters.substr(k, 1)));
         }
     }
     void put(const std::vector<Placement>& placements) {
@@ -59,8 +59,8 @@ class GameFixture : public ::testing::Test {
         game.drop(r, c);
     }
 
-    std::string row(int r) const { return game.state().Reihen.rowString(r); }
-    std::string column(int c) const { return game.state().Reihen.columnString(c); }
+    std::string row(int r) const { return game.state().board.rowString(r); }
+    std::string column(int c) const { return game.state().board.columnString(c); }
 
     RecordingWindow window;
     ScriptedRandom random;

@@ -76,9 +76,9 @@ const std::string kEnglishByValue =
     "Q"
     "**";
 
-std::string signsOfAllValues(Sprache sprache) {
+std::string signsOfAllValues(Language language) {
     std::string signs;
-    for (int n = 1; n <= drawRange(sprache); ++n) signs += signOfDraw(sprache, n);
+    for (int n = 1; n <= drawRange(language); ++n) signs += signOfDraw(language, n);
     return signs;
 }
 
@@ -89,15 +89,15 @@ std::map<char, int> odds(const std::string& signs) {
 }
 
 TEST(LetterDraw, GermanTableMapsEveryValue) {
-    ASSERT_EQ(drawRange(Sprache::Deutsch), 55);
+    ASSERT_EQ(drawRange(Language::German), 55);
     ASSERT_EQ(kGermanByValue.size(), 55u);
-    EXPECT_EQ(signsOfAllValues(Sprache::Deutsch), kGermanByValue);
+    EXPECT_EQ(signsOfAllValues(Language::German), kGermanByValue);
 }
 
 TEST(LetterDraw, EnglishTableMapsEveryValue) {
-    ASSERT_EQ(drawRange(Sprache::English), 52);
+    ASSERT_EQ(drawRange(Language::English), 52);
     ASSERT_EQ(kEnglishByValue.size(), 52u);
-    EXPECT_EQ(signsOfAllValues(Sprache::English), kEnglishByValue);
+    EXPECT_EQ(signsOfAllValues(Language::English), kEnglishByValue);
 }
 
 TEST(LetterDraw, GermanOdds) {
@@ -106,7 +106,7 @@ TEST(LetterDraw, GermanOdds) {
         {'L', 2},    {'U', 2},    {'G', 2}, {'H', 2}, {'O', 2}, {'B', 2}, {'M', 2}, {'K', 2},
         {'C', 2},    {'D', 2},    {'F', 1}, {'P', 1}, {'Z', 1}, {'W', 1}, {'V', 1}, {'\xC4', 1},
         {'\xDC', 1}, {'\xD6', 1}, {'Y', 1}, {'X', 1}, {'J', 1}, {'Q', 1}};
-    EXPECT_EQ(odds(signsOfAllValues(Sprache::Deutsch)), expected);
+    EXPECT_EQ(odds(signsOfAllValues(Language::German)), expected);
 }
 
 TEST(LetterDraw, EnglishOddsWithoutUmlauts) {
@@ -114,44 +114,44 @@ TEST(LetterDraw, EnglishOddsWithoutUmlauts) {
         {'E', 4}, {'R', 3}, {'I', 3}, {'A', 3}, {'T', 3}, {'*', 3}, {'N', 2}, {'O', 2}, {'S', 2},
         {'L', 2}, {'C', 2}, {'U', 2}, {'D', 2}, {'P', 2}, {'M', 2}, {'G', 2}, {'H', 2}, {'B', 2},
         {'Y', 1}, {'F', 1}, {'V', 1}, {'W', 1}, {'K', 1}, {'X', 1}, {'J', 1}, {'Z', 1}, {'Q', 1}};
-    EXPECT_EQ(odds(signsOfAllValues(Sprache::English)), expected);
+    EXPECT_EQ(odds(signsOfAllValues(Language::English)), expected);
 }
 
 TEST(LetterDraw, ValueFortyOneIsTheJokerInBothLanguages) {
-    EXPECT_EQ(signOfDraw(Sprache::Deutsch, 41), '*');
-    EXPECT_EQ(signOfDraw(Sprache::English, 41), '*');
-    EXPECT_EQ(signOfDraw(Sprache::Deutsch, 48), '\xDC');
-    EXPECT_EQ(signOfDraw(Sprache::Deutsch, 49), '\xD6');
+    EXPECT_EQ(signOfDraw(Language::German, 41), '*');
+    EXPECT_EQ(signOfDraw(Language::English, 41), '*');
+    EXPECT_EQ(signOfDraw(Language::German, 48), '\xDC');
+    EXPECT_EQ(signOfDraw(Language::German, 49), '\xD6');
 }
 
 // n = integer part of (r * N + 1), for every n of both languages.
-TEST(BuchstabeZiehen, TurnsEachNumberIntoTheSignOfItsValue) {
-    for (Sprache sprache : {Sprache::Deutsch, Sprache::English}) {
-        const int range = drawRange(sprache);
+TEST(DrawSign, TurnsEachNumberIntoTheSignOfItsValue) {
+    for (Language language : {Language::German, Language::English}) {
+        const int range = drawRange(language);
         for (int n = 1; n <= range; ++n) {
             ScriptedRandom random({ScriptedRandom::forDraw(n, range)});
-            EXPECT_EQ(BuchstabeZiehen(sprache, random), signOfDraw(sprache, n)) << n;
+            EXPECT_EQ(drawSign(language, random), signOfDraw(language, n)) << n;
             EXPECT_EQ(random.trace, "D") << "a draw never seeds";
         }
     }
 }
 
-TEST(BuchstabeZiehen, EndsOfTheNumberRange) {
+TEST(DrawSign, EndsOfTheNumberRange) {
     const double belowOne = std::nextafter(1.0, 0.0);
     ScriptedRandom random({0.0, belowOne, 40.0 / 55.0 + 1e-9, 39.0 / 55.0 + 1e-9});
-    EXPECT_EQ(BuchstabeZiehen(Sprache::Deutsch, random), 'E');  // n = 1
-    EXPECT_EQ(BuchstabeZiehen(Sprache::Deutsch, random), '*');  // n = 55
-    EXPECT_EQ(BuchstabeZiehen(Sprache::Deutsch, random), '*');  // n = 41
-    EXPECT_EQ(BuchstabeZiehen(Sprache::Deutsch, random), 'D');  // n = 40
+    EXPECT_EQ(drawSign(Language::German, random), 'E');  // n = 1
+    EXPECT_EQ(drawSign(Language::German, random), '*');  // n = 55
+    EXPECT_EQ(drawSign(Language::German, random), '*');  // n = 41
+    EXPECT_EQ(drawSign(Language::German, random), 'D');  // n = 40
 
     random.script({0.0, belowOne});
-    EXPECT_EQ(BuchstabeZiehen(Sprache::English, random), 'E');  // n = 1
-    EXPECT_EQ(BuchstabeZiehen(Sprache::English, random), '*');  // n = 52
+    EXPECT_EQ(drawSign(Language::English, random), 'E');  // n = 1
+    EXPECT_EQ(drawSign(Language::English, random), '*');  // n = 52
 }
 
-TEST(BuchstabeZiehen, NumbersOutsideTheContractDrawTheFirstValue) {
+TEST(DrawSign, NumbersOutsideTheContractDrawTheFirstValue) {
     ScriptedRandom random({1.0, -0.25, 1e300, std::numeric_limits<double>::quiet_NaN()});
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(BuchstabeZiehen(Sprache::Deutsch, random), 'E') << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(drawSign(Language::German, random), 'E') << i;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class NewGame : public GameFixture {
   protected:
     void SetUp() override {
         start({"HAUS"});
-        game.setMinLaenge(4);
+        game.setMinWordLength(4);
         game.applyLevel(2);
     }
     // A word found and waiting to be cleared, some letters beside it.
@@ -21,24 +21,24 @@ class NewGame : public GameFixture {
         ASSERT_TRUE(window.timerRunning);
     }
     void expectFreshGame() {
-        const Form1State& s = game.state();
+        const GameState& s = game.state();
         for (int r = 1; r <= kBoardSize; ++r) {
             EXPECT_EQ(row(r), std::string(13, ' ')) << r;
             for (int c = 1; c <= kBoardSize; ++c)
                 EXPECT_EQ(window.tile(r, c).kind, TileKind::Empty) << r << "," << c;
         }
-        EXPECT_EQ(s.Punkte, 0);
-        EXPECT_EQ(s.Worte, 0);
-        EXPECT_EQ(s.Verbraucht, 0);
-        EXPECT_FALSE(s.Bonus500 || s.Bonus1000 || s.Bonus1500);
+        EXPECT_EQ(s.score, 0);
+        EXPECT_EQ(s.wordsFound, 0);
+        EXPECT_EQ(s.lettersUsed, 0);
+        EXPECT_FALSE(s.milestone500Rewarded || s.milestone1000Rewarded || s.milestone1500Rewarded);
         EXPECT_EQ(window.texts, (std::array<std::string, 3>{"0", "0", ""}));
         EXPECT_EQ(window.enabledMask(), "111111111");
         EXPECT_TRUE(window.settingsEnabled);
         EXPECT_EQ(window.pointer, PointerKind::Arrow);
         EXPECT_EQ(window.tilesWithoutCell, 0);
         // Settings of the player outlive the game.
-        EXPECT_EQ(s.MinLaenge, 4);
-        EXPECT_EQ(s.Faktor, 2);
+        EXPECT_EQ(s.minWordLength, 4);
+        EXPECT_EQ(s.levelFactor, 2);
         EXPECT_EQ(window.visibleMask(), "110110110");
         EXPECT_EQ(window.levelChecked, 2);
     }
@@ -46,8 +46,8 @@ class NewGame : public GameFixture {
 
 TEST_F(NewGame, MidGameEmptiesBoardAndCountersAndDealsNineLetters) {
     play('B', 4, 4);
-    st().Punkte = 777;
-    st().Bonus500 = true;
+    st().score = 777;
+    st().milestone500Rewarded = true;
     window.texts[2] = "ALT";
     random.trace.clear();
     random.script({ScriptedRandom::forDraw(45, 55)});  // "W"
@@ -67,14 +67,14 @@ TEST_F(NewGame, StepsComeInTheirOrder) {
     const auto enable = window.find("enable");
     const auto settings = window.find("settings");
     const auto text1 = window.find("text 1");
-    const auto text3 = window.find("text 3");
+    const auto lastWords = window.find("text 3");
     const auto pointer = window.find("pointer");
     const auto deal = window.find("caption");
     EXPECT_LT(tiles, enable);
     EXPECT_LT(enable, settings);
     EXPECT_LT(settings, text1);
-    EXPECT_LT(text1, text3);
-    EXPECT_LT(text3, pointer);
+    EXPECT_LT(text1, lastWords);
+    EXPECT_LT(lastWords, pointer);
     EXPECT_LT(pointer, deal);
     EXPECT_EQ(window.find("tile", enable), window.log.size());
     EXPECT_EQ(window.count("tile"), 105u);
@@ -84,17 +84,17 @@ TEST_F(NewGame, StepsComeInTheirOrder) {
 }
 
 TEST_F(NewGame, AfterTheEndOfAGameOpensTheButtonsForANewOne) {
-    st().Verbraucht = 124;
+    st().lettersUsed = 124;
     play('B', 7, 7);
     ASSERT_EQ(window.results.size(), 1u);
     ASSERT_EQ(window.enabledMask(), "000000000");
 
     game.newGame();
     expectFreshGame();
-    EXPECT_FALSE(game.state().SpielVorbei);
+    EXPECT_FALSE(game.state().gameOver);
 
     // The new game runs to its own end, recorded once more.
-    st().Verbraucht = 124;
+    st().lettersUsed = 124;
     play('C', 1, 1);
     EXPECT_EQ(window.results.size(), 2u);
 }
@@ -119,18 +119,18 @@ TEST_F(NewGame, EmptiesTheHand) {
     window.captions[0] = "B";
     game.pick(1);
     game.newGame();
-    EXPECT_EQ(game.state().Buchstabe, "");
-    EXPECT_EQ(game.state().Verbraucht, 0);
+    EXPECT_EQ(game.state().hand, "");
+    EXPECT_EQ(game.state().lettersUsed, 0);
     game.drop(1, 1);
     EXPECT_EQ(row(1)[0], ' ') << "a letter of the old game is not dropped for free";
-    EXPECT_EQ(game.state().Verbraucht, 0);
+    EXPECT_EQ(game.state().lettersUsed, 0);
 }
 
 class PendingClearingAtTheEnd : public GameFixture {
   protected:
     void SetUp() override {
         start({"HAUS"});
-        st().Verbraucht = 125;
+        st().lettersUsed = 125;
         put({1, 1, "HAU", Along::Row});
     }
 };

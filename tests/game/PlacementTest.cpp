@@ -14,9 +14,9 @@ class Placing : public GameFixture {
 TEST_F(Placing, PickTakesTheCaptionCountsItAndLocksTheSettings) {
     window.captions[6] = "K";
     game.pick(7);
-    EXPECT_EQ(game.state().Buchstabe, "K");
-    EXPECT_EQ(game.state().Knopf, 7);
-    EXPECT_EQ(game.state().Verbraucht, 1);
+    EXPECT_EQ(game.state().hand, "K");
+    EXPECT_EQ(game.state().pickedButton, 7);
+    EXPECT_EQ(game.state().lettersUsed, 1);
     EXPECT_EQ(window.pointer, PointerKind::Sign);
     EXPECT_EQ(window.pointerPicture, 11);
     EXPECT_FALSE(window.settingsEnabled);
@@ -25,7 +25,7 @@ TEST_F(Placing, PickTakesTheCaptionCountsItAndLocksTheSettings) {
 TEST_F(Placing, PickOfTheJokerShowsItsCursorPicture) {
     window.captions[4] = "*";
     game.pick(5);
-    EXPECT_EQ(game.state().Buchstabe, "*");
+    EXPECT_EQ(game.state().hand, "*");
     EXPECT_EQ(window.pointerPicture, 30);
 }
 
@@ -41,13 +41,13 @@ TEST_F(Placing, SecondPickReplacesTheSignAndCountsAgain) {
     random.script({ScriptedRandom::forDraw(42, 55)});  // the redraw gives "F"
     game.pick(3);
     game.pick(5);
-    EXPECT_EQ(game.state().Verbraucht, 2);
-    EXPECT_EQ(game.state().Buchstabe, "Y");
+    EXPECT_EQ(game.state().lettersUsed, 2);
+    EXPECT_EQ(game.state().hand, "Y");
     game.drop(1, 1);
     EXPECT_EQ(row(1)[0], 'Y');
     EXPECT_EQ(window.captions[2], "X");  // button 3 keeps its sign
     EXPECT_EQ(window.captions[4], "F");  // button 5 is refilled
-    EXPECT_EQ(game.state().Verbraucht, 2);
+    EXPECT_EQ(game.state().lettersUsed, 2);
 }
 
 TEST_F(Placing, PickAloneLocksTheSettingsForTheGame) {
@@ -61,7 +61,7 @@ TEST_F(Placing, PickOutsideTheNineButtonsIsIgnored) {
     window.log.clear();
     game.pick(0);
     game.pick(10);
-    EXPECT_EQ(game.state().Verbraucht, 0);
+    EXPECT_EQ(game.state().lettersUsed, 0);
     EXPECT_TRUE(window.log.empty());
 }
 
@@ -70,13 +70,13 @@ TEST_F(Placing, LetterOnAnEmptyCellIsPlaced) {
     game.pick(4);
     window.log.clear();
     game.drop(7, 10);
-    EXPECT_EQ(game.state().Reihe, 7);
-    EXPECT_EQ(game.state().Spalte, 10);
+    EXPECT_EQ(game.state().dropRow, 7);
+    EXPECT_EQ(game.state().dropColumn, 10);
     EXPECT_EQ(row(7)[9], 'B');
     EXPECT_EQ(window.tile(7, 10).kind, TileKind::Placed);
     EXPECT_EQ(window.tile(7, 10).picture, 2);
-    EXPECT_EQ(game.state().Buchstabe, "");
-    EXPECT_EQ(game.state().Verbraucht, 1);
+    EXPECT_EQ(game.state().hand, "");
+    EXPECT_EQ(game.state().lettersUsed, 1);
     // The hourglass covers the drop; the arrow ends it.
     EXPECT_EQ(window.log.front(), "pointer Hourglass");
     EXPECT_EQ(window.log.back(), "pointer Arrow");
@@ -85,7 +85,7 @@ TEST_F(Placing, LetterOnAnEmptyCellIsPlaced) {
     EXPECT_EQ(window.enabledMask(), "111111111");
     EXPECT_FALSE(window.timerRunning);
     EXPECT_EQ(window.sounds, 0);
-    EXPECT_EQ(window.textOf(TextBox::Text1), "0");
+    EXPECT_EQ(window.textOf(TextBox::WordsCounter), "0");
 }
 
 TEST_F(Placing, EveryAcceptedDropRedrawsTheButtonUsed) {
@@ -118,19 +118,19 @@ TEST_P(RefusedDrop, ChangesNothing) {
         window.captions[1] = rc.hand;
         game.pick(2);
     }
-    const Form1State before = game.state();
+    const GameState before = game.state();
     const auto logSize = window.log.size();
     const std::string trace = random.trace;
 
     game.drop(rc.r, rc.c);
 
-    const Form1State& after = game.state();
+    const GameState& after = game.state();
     for (int r = 1; r <= kBoardSize; ++r)
-        EXPECT_EQ(after.Reihen.rowString(r), before.Reihen.rowString(r));
-    EXPECT_EQ(after.Buchstabe, before.Buchstabe);
-    EXPECT_EQ(after.Verbraucht, before.Verbraucht);
-    EXPECT_EQ(after.Reihe, before.Reihe);
-    EXPECT_EQ(after.Spalte, before.Spalte);
+        EXPECT_EQ(after.board.rowString(r), before.board.rowString(r));
+    EXPECT_EQ(after.hand, before.hand);
+    EXPECT_EQ(after.lettersUsed, before.lettersUsed);
+    EXPECT_EQ(after.dropRow, before.dropRow);
+    EXPECT_EQ(after.dropColumn, before.dropColumn);
     EXPECT_EQ(window.log.size(), logSize) << window.log.back();
     EXPECT_EQ(random.trace, trace);
 }
@@ -161,15 +161,15 @@ TEST_F(Placing, JokerErasesAnOccupiedCellWithoutCost) {
     random.script({ScriptedRandom::forDraw(42, 55)});  // "F"
     window.captions[4] = "*";
     game.pick(5);
-    EXPECT_EQ(game.state().Verbraucht, 1);
+    EXPECT_EQ(game.state().lettersUsed, 1);
     game.drop(1, 3);
 
     EXPECT_EQ(row(1).substr(0, 4), "HA  ");
     EXPECT_EQ(window.tile(1, 3).kind, TileKind::Empty);
-    EXPECT_EQ(game.state().Verbraucht, 0);
+    EXPECT_EQ(game.state().lettersUsed, 0);
     EXPECT_EQ(window.captions[4], "F");
     EXPECT_EQ(window.pointer, PointerKind::Arrow);
-    EXPECT_EQ(game.state().Buchstabe, "");
+    EXPECT_EQ(game.state().hand, "");
     // No search: counters and last word keep their texts, nothing waits.
     EXPECT_EQ(window.texts, (std::array<std::string, 3>{"7", "99", "ALT"}));
     EXPECT_EQ(window.sounds, 0);
@@ -183,9 +183,9 @@ TEST_F(Placing, JokerDropSearchesNothingEvenBesideAWord) {
     window.captions[0] = "*";
     game.pick(1);
     game.drop(1, 6);  // row 1 still holds HAUS, but a joker drop searches nothing
-    EXPECT_EQ(game.state().Worte, 0);
-    EXPECT_EQ(game.state().ReihenWort, "");
-    EXPECT_EQ(game.state().SpaltenWort, "");
+    EXPECT_EQ(game.state().wordsFound, 0);
+    EXPECT_EQ(game.state().rowWord, "");
+    EXPECT_EQ(game.state().columnWord, "");
     EXPECT_EQ(row(1), "HAUS         ");
     EXPECT_FALSE(window.timerRunning);
 }
@@ -195,7 +195,7 @@ TEST_F(Placing, ClickWhileAWordWaitsDoesNothing) {
     play('S', 1, 4);
     ASSERT_TRUE(window.timerRunning);
     EXPECT_EQ(window.enabledMask(), "000000000");
-    EXPECT_EQ(game.state().Buchstabe, "");
+    EXPECT_EQ(game.state().hand, "");
     const auto logSize = window.log.size();
     game.drop(7, 7);
     EXPECT_EQ(window.log.size(), logSize);
@@ -204,50 +204,50 @@ TEST_F(Placing, ClickWhileAWordWaitsDoesNothing) {
 // ---- the letter budget and the end of a game --------------------------------
 
 TEST_F(Placing, PickPastTheBudgetDoesNotEndTheGame) {
-    st().Verbraucht = 124;
+    st().lettersUsed = 124;
     game.pick(1);
-    EXPECT_EQ(game.state().Verbraucht, 125);
+    EXPECT_EQ(game.state().lettersUsed, 125);
     EXPECT_TRUE(window.results.empty());
 }
 
 TEST_F(Placing, DropWithoutWordPastTheBudgetEndsTheGame) {
-    st().Verbraucht = 124;
-    st().Punkte = 321;
-    st().Worte = 17;
+    st().lettersUsed = 124;
+    st().score = 321;
+    st().wordsFound = 17;
     std::string buttonsAtResult;
     window.onRecordResult = [&] { buttonsAtResult = window.enabledMask(); };
     play('B', 7, 7);
-    EXPECT_EQ(game.state().Verbraucht, 125);
+    EXPECT_EQ(game.state().lettersUsed, 125);
     ASSERT_EQ(window.results.size(), 1u);
     EXPECT_EQ(window.results[0], (std::pair<long, long>{321, 17}));
     EXPECT_EQ(buttonsAtResult, "000000000") << "buttons close before the result is recorded";
-    EXPECT_TRUE(game.state().SpielVorbei);
+    EXPECT_TRUE(game.state().gameOver);
     EXPECT_EQ(window.pointer, PointerKind::Arrow);
     EXPECT_EQ(row(7)[6], 'B') << "the board stays as it was";
 }
 
 TEST_F(Placing, WordGivesTheLetterBackAndTheGameGoesOn) {
-    st().Verbraucht = 124;
+    st().lettersUsed = 124;
     put({1, 1, "HAU", Along::Row});
     play('S', 1, 4);
-    EXPECT_EQ(game.state().Verbraucht, 124);
+    EXPECT_EQ(game.state().lettersUsed, 124);
     EXPECT_TRUE(window.results.empty());
-    EXPECT_FALSE(game.state().SpielVorbei);
+    EXPECT_FALSE(game.state().gameOver);
 }
 
 TEST_F(Placing, UsedJokerAtTheLimitDoesNotEndTheGame) {
-    st().Verbraucht = 124;
+    st().lettersUsed = 124;
     put({1, 1, "Q", Along::Row});
     play('*', 1, 1);
-    EXPECT_EQ(game.state().Verbraucht, 124);
+    EXPECT_EQ(game.state().lettersUsed, 124);
     EXPECT_TRUE(window.results.empty());
 }
 
 TEST_F(Placing, EndOfGameAfterAFindStillShowsTheWord) {
-    st().Verbraucht = 126;
+    st().lettersUsed = 126;
     put({1, 1, "HAU", Along::Row});
     play('S', 1, 4);  // 127, one back: 126
-    EXPECT_EQ(game.state().Verbraucht, 126);
+    EXPECT_EQ(game.state().lettersUsed, 126);
     EXPECT_EQ(window.results.size(), 1u);
     EXPECT_TRUE(window.timerRunning);
     EXPECT_EQ(window.tileRow(1), "####.........");

@@ -10,16 +10,16 @@ namespace {
 class Rack : public GameFixture {};
 
 TEST_F(Rack, StartUpSetsTheDefaultsAndShowsTheCounters) {
-    st().Reihen.set(2, 2, 'X');  // leftovers of a fresh record must go
+    st().board.set(2, 2, 'X');  // leftovers of a fresh record must go
     window.texts = {"", "", ""};
     game.startUp();
     for (int r = 1; r <= kBoardSize; ++r) EXPECT_EQ(row(r), std::string(13, ' '));
-    EXPECT_EQ(game.state().MinLaenge, 3);
-    EXPECT_EQ(game.state().Faktor, 1);
-    EXPECT_EQ(window.textOf(TextBox::Text1), "0");
-    EXPECT_EQ(window.textOf(TextBox::Text2), "0");
-    EXPECT_FALSE(game.state().Bonus500 || game.state().Bonus1000 || game.state().Bonus1500);
-    EXPECT_FALSE(game.state().SpielVorbei);
+    EXPECT_EQ(game.state().minWordLength, 3);
+    EXPECT_EQ(game.state().levelFactor, 1);
+    EXPECT_EQ(window.textOf(TextBox::WordsCounter), "0");
+    EXPECT_EQ(window.textOf(TextBox::ScoreCounter), "0");
+    EXPECT_FALSE(game.state().milestone500Rewarded || game.state().milestone1000Rewarded || game.state().milestone1500Rewarded);
+    EXPECT_FALSE(game.state().gameOver);
 }
 
 TEST_F(Rack, DealSeedsOnceAndDrawsButtonsOneToNineInOrder) {
@@ -29,7 +29,7 @@ TEST_F(Rack, DealSeedsOnceAndDrawsButtonsOneToNineInOrder) {
         numbers.push_back(ScriptedRandom::forDraw(n, 55));
     random.script(numbers);
     game.startUp();
-    game.NeueBuchstaben();
+    game.dealRack();
     EXPECT_EQ(random.trace, "SDDDDDDDDD");
     const std::array<std::string, 9> expected{"E", "N", "R", "I", "A", "T", "S", "*", "\xC4"};
     EXPECT_EQ(window.captions, expected);
@@ -40,8 +40,8 @@ TEST_F(Rack, DealUsesTheEnglishTableInEnglish) {
     std::vector<double> numbers;
     for (int n = 40; n <= 48; ++n) numbers.push_back(ScriptedRandom::forDraw(n, 52));
     random.script(numbers);
-    st().sprache = Sprache::English;
-    game.NeueBuchstaben();
+    st().language = Language::English;
+    game.dealRack();
     const std::array<std::string, 9> expected{"B", "*", "Y", "F", "V", "W", "K", "X", "J"};
     EXPECT_EQ(window.captions, expected);
 }
@@ -50,7 +50,7 @@ TEST_F(Rack, HiddenButtonsAreDealtToo) {
     start({});
     game.applyLevel(1);
     random.script({ScriptedRandom::forDraw(42, 55)});  // "F"
-    game.NeueBuchstaben();
+    game.dealRack();
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(window.captions[k - 1], "F") << k;
 }
 
@@ -58,8 +58,8 @@ TEST_F(Rack, RedrawSeedsAndReplacesOnlyTheButtonLastPressed) {
     start({});
     random.trace.clear();
     random.script({ScriptedRandom::forDraw(44, 55)});  // "Z"
-    st().Knopf = 6;
-    game.NeuerBuchstabe();
+    st().pickedButton = 6;
+    game.redrawLetter();
     EXPECT_EQ(random.trace, "SD");
     EXPECT_EQ(window.captions[5], "Z");
     for (int k : {1, 2, 3, 4, 5, 7, 8, 9}) EXPECT_EQ(window.captions[k - 1], "E") << k;
@@ -67,7 +67,7 @@ TEST_F(Rack, RedrawSeedsAndReplacesOnlyTheButtonLastPressed) {
 
 struct LevelCase {
     int level;
-    int faktor;
+    int levelFactor;
     const char* visible;  // buttons 1..9
 };
 
@@ -81,21 +81,21 @@ TEST_P(Levels, SetFactorVisibleButtonsAndCheckMarkOnly) {
     start({});
     // Start from another level so every change shows.
     game.applyLevel(GetParam().level == 3 ? 1 : 3);
-    st().Buchstabe = "Q";
-    st().Reihen.set(1, 1, 'X');
+    st().hand = "Q";
+    st().board.set(1, 1, 'X');
     window.enabled[3] = false;
     const auto captions = window.captions;
     const std::string trace = random.trace;
 
     game.applyLevel(GetParam().level);
 
-    EXPECT_EQ(game.state().Faktor, GetParam().faktor);
+    EXPECT_EQ(game.state().levelFactor, GetParam().levelFactor);
     EXPECT_EQ(window.visibleMask(), GetParam().visible);
     EXPECT_EQ(window.levelChecked, GetParam().level);
     // Nothing else: captions, enabled state, hand and board stay; no draw.
     EXPECT_EQ(window.captions, captions);
     EXPECT_EQ(window.enabledMask(), "111011111");
-    EXPECT_EQ(game.state().Buchstabe, "Q");
+    EXPECT_EQ(game.state().hand, "Q");
     EXPECT_EQ(row(1)[0], 'X');
     EXPECT_EQ(random.trace, trace);
 }
@@ -133,19 +133,19 @@ TEST_F(Rack, LevelOutsideOneToThreeIsIgnored) {
     window.log.clear();
     game.applyLevel(0);
     game.applyLevel(4);
-    EXPECT_EQ(game.state().Faktor, 1);
+    EXPECT_EQ(game.state().levelFactor, 1);
     EXPECT_TRUE(window.log.empty());
 }
 
 TEST_F(Rack, MinimalWordLengthIsThreeOrFour) {
     start({});
-    game.setMinLaenge(4);
-    EXPECT_EQ(game.state().MinLaenge, 4);
-    game.setMinLaenge(5);
-    game.setMinLaenge(0);
-    EXPECT_EQ(game.state().MinLaenge, 4);
-    game.setMinLaenge(3);
-    EXPECT_EQ(game.state().MinLaenge, 3);
+    game.setMinWordLength(4);
+    EXPECT_EQ(game.state().minWordLength, 4);
+    game.setMinWordLength(5);
+    game.setMinWordLength(0);
+    EXPECT_EQ(game.state().minWordLength, 4);
+    game.setMinWordLength(3);
+    EXPECT_EQ(game.state().minWordLength, 3);
 }
 
 }  // namespace

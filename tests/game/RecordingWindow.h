@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/Board.h"
-#include "game/Form1State.h"
+#include "game/GameState.h"
 #include "game/Signs.h"
 #include "game/WindowOps.h"
 
@@ -35,7 +35,7 @@ class RecordingWindow : public WindowOps {
     std::array<std::string, kButtonCount> captions{"A", "B", "C", "D", "*", "F", "G", "H", "I"};
     std::array<bool, kButtonCount> enabled{true, true, true, true, true, true, true, true, true};
     std::array<bool, kButtonCount> visible{true, true, true, true, true, true, true, true, true};
-    std::array<std::string, 3> texts{"0", "0", ""};  // Text1, Text2, Text3
+    std::array<std::string, 3> texts{"0", "0", ""};  // wordsCounter, scoreCounter, lastWordsBox
     PointerKind pointer = PointerKind::Arrow;
     int pointerPicture = 0;
     bool settingsEnabled = true;
@@ -43,11 +43,11 @@ class RecordingWindow : public WindowOps {
     bool timerRunning = false;
     int sounds = 0;
     int tilesWithoutCell = 0;                    // showTile calls where the board has no cell
-    std::vector<std::pair<long, long>> results;  // (Punkte, Worte) per recordResult
+    std::vector<std::pair<long, long>> results;  // (score, wordsFound) per recordResult
     std::vector<std::string> log;
 
     // Runs inside recordResult, as the modal end-of-game dialogs would: a
-    // test can let a pending tick of Timer1 arrive there.
+    // test can let a pending tick of clearTimer arrive there.
     std::function<void()> onRecordResult;
 
     // ---- WindowOps --------------------------------------------------------
@@ -106,9 +106,9 @@ class RecordingWindow : public WindowOps {
         note("sound");
         ++sounds;
     }
-    void recordResult(long punkte, long worte) override {
-        note("result " + std::to_string(punkte) + " " + std::to_string(worte));
-        results.emplace_back(punkte, worte);
+    void recordResult(long score, long wordsFound) override {
+        note("result " + std::to_string(score) + " " + std::to_string(wordsFound));
+        results.emplace_back(score, wordsFound);
         if (onRecordResult) onRecordResult();
     }
 

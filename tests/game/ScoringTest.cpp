@@ -8,14 +8,14 @@ namespace {
 
 struct ScoreCase {
     const char* name;
-    long punkteBefore;
-    std::array<bool, 3> bonusBefore;  // Bonus500, Bonus1000, Bonus1500
-    int faktor;
+    long scoreBefore;
+    std::array<bool, 3> bonusBefore;  // milestone500Rewarded, milestone1000Rewarded, milestone1500Rewarded
+    int levelFactor;
     int rowLength;     // length of the word formed in row 13
     int columnLength;  // length of the word formed in column 13, 0 for none
-    long punkteAfter;
+    long scoreAfter;
     std::array<bool, 3> bonusAfter;
-    int verbrauchtAfter;  // from 0: one pick, letters back for words and bonuses
+    int lettersUsedAfter;  // from 0: one pick, letters back for words and bonuses
 };
 
 void PrintTo(const ScoreCase& sc, std::ostream* os) {
@@ -34,12 +34,12 @@ TEST_P(Scoring, AddsSquaresTimesFactorAndGrantsEachBonusOnce) {
     std::vector<std::string> vocabulary{rowWord(sc.rowLength)};
     if (sc.columnLength > 0) vocabulary.push_back(columnWord(sc.columnLength));
     start(vocabulary);
-    game.applyLevel(4 - sc.faktor);
-    st().Punkte = sc.punkteBefore;
-    st().Worte = 41;
-    st().Bonus500 = sc.bonusBefore[0];
-    st().Bonus1000 = sc.bonusBefore[1];
-    st().Bonus1500 = sc.bonusBefore[2];
+    game.applyLevel(4 - sc.levelFactor);
+    st().score = sc.scoreBefore;
+    st().wordsFound = 41;
+    st().milestone500Rewarded = sc.bonusBefore[0];
+    st().milestone1000Rewarded = sc.bonusBefore[1];
+    st().milestone1500Rewarded = sc.bonusBefore[2];
     const std::string rowStem = rowWord(sc.rowLength).substr(0, sc.rowLength - 1);
     put({13, 14 - sc.rowLength, rowStem, Along::Row});
     if (sc.columnLength > 0) {
@@ -49,13 +49,13 @@ TEST_P(Scoring, AddsSquaresTimesFactorAndGrantsEachBonusOnce) {
 
     play('Z', 13, 13);
 
-    const Form1State& s = game.state();
-    EXPECT_EQ(s.Punkte, sc.punkteAfter);
-    EXPECT_EQ((std::array<bool, 3>{s.Bonus500, s.Bonus1000, s.Bonus1500}), sc.bonusAfter);
-    EXPECT_EQ(s.Verbraucht, sc.verbrauchtAfter);
+    const GameState& s = game.state();
+    EXPECT_EQ(s.score, sc.scoreAfter);
+    EXPECT_EQ((std::array<bool, 3>{s.milestone500Rewarded, s.milestone1000Rewarded, s.milestone1500Rewarded}), sc.bonusAfter);
+    EXPECT_EQ(s.lettersUsed, sc.lettersUsedAfter);
     const int words = sc.columnLength > 0 ? 2 : 1;
-    EXPECT_EQ(window.textOf(TextBox::Text1), std::to_string(41 + words));
-    EXPECT_EQ(window.textOf(TextBox::Text2), std::to_string(sc.punkteAfter));
+    EXPECT_EQ(window.textOf(TextBox::WordsCounter), std::to_string(41 + words));
+    EXPECT_EQ(window.textOf(TextBox::ScoreCounter), std::to_string(sc.scoreAfter));
 }
 
 constexpr std::array<bool, 3> kNone{false, false, false};

@@ -1,4 +1,4 @@
-// The search after a drop, the marked tiles and the clearing by Timer1.
+// The search after a drop, the marked tiles and the clearing by clearTimer.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,27 +12,27 @@ namespace {
 struct SearchCase {
     const char* name;
     std::vector<std::string> vocabulary;
-    int minLaenge;
+    int minWordLength;
     std::vector<Placement> board;  // letters already on the board
     char sign;                     // dropped on (r, c)
     int r;
     int c;
     // Expected; left out where nothing is found.
-    std::string rowWord{};  // ReihenWort, PosReihe
-    int posReihe = 0;
-    std::string colWord{};  // SpaltenWort, PosSpalte
-    int posSpalte = 0;
-    long punkte = 0;
-    std::string text3{};
+    std::string rowWord{};  // rowWord, rowWordStart
+    int rowWordStart = 0;
+    std::string colWord{};  // columnWord, columnWordStart
+    int columnWordStart = 0;
+    long score = 0;
+    std::string lastWords{};
 };
 
 // The cells of the words the case expects, and their letters.
 std::vector<std::pair<std::pair<int, int>, char>> wordCells(const SearchCase& sc) {
     std::vector<std::pair<std::pair<int, int>, char>> cells;
     for (std::size_t k = 0; k < sc.rowWord.size(); ++k)
-        cells.push_back({{sc.r, sc.posReihe + static_cast<int>(k)}, sc.rowWord[k]});
+        cells.push_back({{sc.r, sc.rowWordStart + static_cast<int>(k)}, sc.rowWord[k]});
     for (std::size_t k = 0; k < sc.colWord.size(); ++k)
-        cells.push_back({{sc.posSpalte + static_cast<int>(k), sc.c}, sc.colWord[k]});
+        cells.push_back({{sc.columnWordStart + static_cast<int>(k), sc.c}, sc.colWord[k]});
     return cells;
 }
 
@@ -45,7 +45,7 @@ class Search : public GameFixture, public ::testing::WithParamInterface<SearchCa
     void SetUp() override {
         const SearchCase& sc = GetParam();
         start(sc.vocabulary);
-        game.setMinLaenge(sc.minLaenge);
+        game.setMinWordLength(sc.minWordLength);
         put(sc.board);
         play(sc.sign, sc.r, sc.c);
     }
@@ -59,21 +59,21 @@ class NothingFound : public Search {};
 
 TEST_P(WordFound, ScoresAndMarksTheFirstQualifyingWords) {
     const SearchCase& sc = GetParam();
-    const Form1State& s = game.state();
-    EXPECT_EQ(s.ReihenWort, sc.rowWord);
-    EXPECT_EQ(s.PosReihe, sc.posReihe);
-    EXPECT_EQ(s.SpaltenWort, sc.colWord);
-    EXPECT_EQ(s.PosSpalte, sc.posSpalte);
-    EXPECT_EQ(s.Worte, wordsExpected());
-    EXPECT_EQ(s.Punkte, sc.punkte);
+    const GameState& s = game.state();
+    EXPECT_EQ(s.rowWord, sc.rowWord);
+    EXPECT_EQ(s.rowWordStart, sc.rowWordStart);
+    EXPECT_EQ(s.columnWord, sc.colWord);
+    EXPECT_EQ(s.columnWordStart, sc.columnWordStart);
+    EXPECT_EQ(s.wordsFound, wordsExpected());
+    EXPECT_EQ(s.score, sc.score);
     // One letter taken, one back per word and one more for two words.
-    EXPECT_EQ(s.Verbraucht, 1 - wordsExpected() - (wordsExpected() == 2 ? 1 : 0));
-    EXPECT_EQ(s.Buchstabe, "");
-    EXPECT_EQ(s.Reihen.at(sc.r, sc.c), sc.sign);
+    EXPECT_EQ(s.lettersUsed, 1 - wordsExpected() - (wordsExpected() == 2 ? 1 : 0));
+    EXPECT_EQ(s.hand, "");
+    EXPECT_EQ(s.board.at(sc.r, sc.c), sc.sign);
 
-    EXPECT_EQ(window.textOf(TextBox::Text1), std::to_string(wordsExpected()));
-    EXPECT_EQ(window.textOf(TextBox::Text2), std::to_string(sc.punkte));
-    EXPECT_EQ(window.textOf(TextBox::Text3), sc.text3);
+    EXPECT_EQ(window.textOf(TextBox::WordsCounter), std::to_string(wordsExpected()));
+    EXPECT_EQ(window.textOf(TextBox::ScoreCounter), std::to_string(sc.score));
+    EXPECT_EQ(window.textOf(TextBox::LastWords), sc.lastWords);
     EXPECT_EQ(window.sounds, 1);
     EXPECT_TRUE(window.timerRunning);
     EXPECT_EQ(window.enabledMask(), "000000000");
@@ -82,7 +82,7 @@ TEST_P(WordFound, ScoresAndMarksTheFirstQualifyingWords) {
     for (const auto& [cell, letter] : wordCells(sc)) {
         const Tile& t = window.tile(cell.first, cell.second);
         EXPECT_EQ(t.kind, TileKind::Marked) << cell.first << "," << cell.second;
-        EXPECT_EQ(t.picture, BildIndex(std::string(1, letter)));
+        EXPECT_EQ(t.picture, pictureNumber(std::string(1, letter)));
         marked.insert(cell);
     }
     std::size_t markedTiles = 0;
@@ -93,7 +93,7 @@ TEST_P(WordFound, ScoresAndMarksTheFirstQualifyingWords) {
 }
 
 TEST_P(WordFound, TickClearsExactlyTheFoundWords) {
-    Board expected = game.state().Reihen;
+    Board expected = game.state().board;
     for (const auto& [cell, letter] : wordCells(GetParam()))
         expected.set(cell.first, cell.second, ' ');
 
@@ -108,15 +108,15 @@ TEST_P(WordFound, TickClearsExactlyTheFoundWords) {
 
 TEST_P(NothingFound, LeavesTheLetterAndEverythingElse) {
     const SearchCase& sc = GetParam();
-    const Form1State& s = game.state();
-    EXPECT_EQ(s.ReihenWort, "");
-    EXPECT_EQ(s.SpaltenWort, "");
-    EXPECT_EQ(s.PosReihe, 0);
-    EXPECT_EQ(s.PosSpalte, 0);
-    EXPECT_EQ(s.Worte, 0);
-    EXPECT_EQ(s.Punkte, 0);
-    EXPECT_EQ(s.Verbraucht, 1);
-    EXPECT_EQ(s.Reihen.at(sc.r, sc.c), sc.sign);
+    const GameState& s = game.state();
+    EXPECT_EQ(s.rowWord, "");
+    EXPECT_EQ(s.columnWord, "");
+    EXPECT_EQ(s.rowWordStart, 0);
+    EXPECT_EQ(s.columnWordStart, 0);
+    EXPECT_EQ(s.wordsFound, 0);
+    EXPECT_EQ(s.score, 0);
+    EXPECT_EQ(s.lettersUsed, 1);
+    EXPECT_EQ(s.board.at(sc.r, sc.c), sc.sign);
     EXPECT_EQ(window.tile(sc.r, sc.c).kind, TileKind::Placed);
     EXPECT_EQ(window.texts, (std::array<std::string, 3>{"0", "0", ""}));
     EXPECT_EQ(window.sounds, 0);
@@ -327,12 +327,12 @@ TEST_F(Clearing, OtherWordsOnTheLineStay) {
     start({"TOR", "HUT"});
     put({{1, 1, "TOR", Along::Row}, {1, 6, "HU", Along::Row}});
     play('T', 1, 8);  // forms HUT, but TOR comes first
-    EXPECT_EQ(game.state().ReihenWort, "TOR");
+    EXPECT_EQ(game.state().rowWord, "TOR");
     game.timerTick();
     EXPECT_EQ(row(1), "     HUT     ");
     play('Q', 1, 13);  // now HUT is the first word on the line
-    EXPECT_EQ(game.state().ReihenWort, "HUT");
-    EXPECT_EQ(game.state().PosReihe, 6);
+    EXPECT_EQ(game.state().rowWord, "HUT");
+    EXPECT_EQ(game.state().rowWordStart, 6);
 }
 
 TEST_F(Clearing, HiddenButtonsStayHidden) {
@@ -356,19 +356,19 @@ TEST_F(Clearing, NewLetterOutsideTheWordStaysAfterTheTick) {
     EXPECT_EQ(row(1), "         X   ");
 }
 
-TEST(ZelleMarkieren, SignWithoutLetterPictureChangesNothing) {
+TEST(MarkCell, SignWithoutLetterPictureChangesNothing) {
     RecordingWindow window;
     ScriptedRandom random;
     Game game(window, random);
     for (const char* sign : {"*", "a", "", "AB"}) {
-        game.mutableState().MarkReihe = 1;
-        game.mutableState().MarkSpalte = 1;
-        game.mutableState().MarkBuchstabe = sign;
-        game.ZelleMarkieren();
+        game.mutableState().markRow = 1;
+        game.mutableState().markColumn = 1;
+        game.mutableState().markSign = sign;
+        game.markCell();
     }
     EXPECT_TRUE(window.log.empty());
-    game.mutableState().MarkBuchstabe = "\xDC";
-    game.ZelleMarkieren();
+    game.mutableState().markSign = "\xDC";
+    game.markCell();
     EXPECT_EQ(window.tile(1, 1).kind, TileKind::Marked);
     EXPECT_EQ(window.tile(1, 1).picture, 29);
 }

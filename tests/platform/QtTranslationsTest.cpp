@@ -30,7 +30,7 @@ class QtTranslations : public ::testing::Test {
 };
 
 TEST_F(QtTranslations, GermanRunSaysJaNeinAbbrechen) {
-    ASSERT_TRUE(installQtTranslations(Sprache::Deutsch))
+    ASSERT_TRUE(installQtTranslations(Language::German))
         << "qtbase_de.qm not found in Qt's translations folder (package qt6-translations-l10n)";
     QMessageBox box(QMessageBox::Question, "Frage", "?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -40,7 +40,7 @@ TEST_F(QtTranslations, GermanRunSaysJaNeinAbbrechen) {
 }
 
 TEST_F(QtTranslations, EnglishRunKeepsQtsEnglish) {
-    EXPECT_TRUE(installQtTranslations(Sprache::English));
+    EXPECT_TRUE(installQtTranslations(Language::English));
     QMessageBox box(QMessageBox::Question, "Question", "?", QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(buttonText(box, QMessageBox::Yes), "Yes");
     EXPECT_EQ(buttonText(box, QMessageBox::No), "No");

@@ -188,7 +188,7 @@ TEST_F(TopTenDirectory, ReadsAsNoTableAndIsNeverReplaced) {
 struct LanguageCase {
     const char* name;
     std::string bytes;
-    std::optional<Sprache> sprache;
+    std::optional<Language> language;
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) {
@@ -199,7 +199,7 @@ class LanguageBytes : public FileFixture, public ::testing::WithParamInterface<L
 
 TEST_P(LanguageBytes, ReadsTheLanguage) {
     put("Kavrel.ini", GetParam().bytes);
-    EXPECT_EQ(readLanguageFile(path("Kavrel.ini")), GetParam().sprache);
+    EXPECT_EQ(readLanguageFile(path("Kavrel.ini")), GetParam().language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,18 +208,18 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"ByteOrderMark",
                      "\xEF\xBB\xBF"
                      "english\r\n",
-                     Sprache::Deutsch},
+                     Language::German},
         LanguageCase{"Utf16LittleEndian",
                      "\xFF\xFE"
                      "e\0n\0g\0l\0i\0s\0h\0\r\0\n\0"s,
-                     Sprache::Deutsch},
-        LanguageCase{"Utf16BigEndian", "\xFE\xFF\0e\0n\0g\0l\0i\0s\0h"s, Sprache::Deutsch},
-        LanguageCase{"TrailingBlanks", "english    \r\n", Sprache::English},
-        LanguageCase{"TrailingTab", "english\t\r\n", Sprache::Deutsch},
-        LanguageCase{"CrWithoutLf", "english\rdeutsch\r", Sprache::English},
-        LanguageCase{"NulOnly", "\0"s, Sprache::Deutsch},
-        LanguageCase{"OnlyBlanks", "     ", Sprache::Deutsch},
-        LanguageCase{"TenMegabytes", std::string(10 * 1024 * 1024, 'e'), Sprache::Deutsch}),
+                     Language::German},
+        LanguageCase{"Utf16BigEndian", "\xFE\xFF\0e\0n\0g\0l\0i\0s\0h"s, Language::German},
+        LanguageCase{"TrailingBlanks", "english    \r\n", Language::English},
+        LanguageCase{"TrailingTab", "english\t\r\n", Language::German},
+        LanguageCase{"CrWithoutLf", "english\rdeutsch\r", Language::English},
+        LanguageCase{"NulOnly", "\0"s, Language::German},
+        LanguageCase{"OnlyBlanks", "     ", Language::German},
+        LanguageCase{"TenMegabytes", std::string(10 * 1024 * 1024, 'e'), Language::German}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

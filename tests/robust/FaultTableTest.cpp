@@ -49,11 +49,11 @@ Writer writer(const std::string& name) {
         return {"FirstTopTen", "Kavrel.top", std::nullopt, enterResult, " 1 \r\nNeu,20,600\r\n"};
     if (name == "Language")
         return {"Language", "Kavrel.ini", "deutsch\r\n",
-                [](const QString& p) { return writeLanguageFile(p, Sprache::English); },
+                [](const QString& p) { return writeLanguageFile(p, Language::English); },
                 "english\r\n"};
     if (name == "FirstLanguage")
         return {"FirstLanguage", "Kavrel.ini", std::nullopt,
-                [](const QString& p) { return writeLanguageFile(p, Sprache::English); },
+                [](const QString& p) { return writeLanguageFile(p, Language::English); },
                 "english\r\n"};
     return {"Vocabulary", "Deutsch.ix", kVocabulary,
             [](const QString& p) { return addWordToFile(p, "MAUS"); },

@@ -68,18 +68,18 @@ class InWorkDir : public ::testing::TestWithParam<FileFault> {
 
 TEST_P(InWorkDir, EndOfGame) {
     put("Kavrel.top", kTopTen);
-    Form1State state;
-    state.Punkte = 600;
-    state.Worte = 20;
+    GameState state;
+    state.score = 600;
+    state.wordsFound = 20;
     int nameEntries = 0;
-    const dialogs::ShowModal form2 = [&](QDialog& dialog) {
+    const dialogs::ShowModal nameEntry = [&](QDialog& dialog) {
         ++nameEntries;
-        dialog.findChild<QLineEdit*>("Text1")->setText("Neu");
-        dialog.findChild<QPushButton*>("Command1")->click();
+        dialog.findChild<QLineEdit*>("nameField")->setText("Neu");
+        dialog.findChild<QPushButton*>("okButton")->click();
     };
     {
         ScopedFileFault injected(GetParam());
-        dialogs::runEndOfGame(&main, state, dialogs, form2);
+        dialogs::runEndOfGame(&main, state, dialogs, nameEntry);
     }
     EXPECT_EQ(nameEntries, 1);
     if (fails()) {
@@ -99,7 +99,7 @@ TEST_P(InWorkDir, AddWord) {
     dialogs.answerInput(" maus ");
     {
         ScopedFileFault injected(GetParam());
-        dialogs::addWord(&main, Sprache::English, Wortschatz{"AST", "BAUM", "HAUS", "ZELT"},
+        dialogs::addWord(&main, Language::English, Vocabulary{"AST", "BAUM", "HAUS", "ZELT"},
                          dialogs);
     }
     ASSERT_EQ(dialogs.shown().size(), 2u);  // the input box, then the answer

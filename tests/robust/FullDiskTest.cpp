@@ -104,7 +104,7 @@ const DiskWriter kWriters[] = {
      },
      " 2 \r\nNeu,20,600\r\nGast,14,512\r\n"},
     {"Language", "Kavrel.ini", "deutsch\r\n",
-     [](const QString& p) { return writeLanguageFile(p, Sprache::English); }, "english\r\n"},
+     [](const QString& p) { return writeLanguageFile(p, Language::English); }, "english\r\n"},
     {"Vocabulary", "Deutsch.ix", "AST\r\nHAUS\r\n",
      [](const QString& p) { return addWordToFile(p, "MAUS"); }, "AST\r\nHAUS\r\nMAUS\r\n"},
 };

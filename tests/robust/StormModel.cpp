@@ -2,7 +2,7 @@
 
 namespace kavrel::robust {
 
-StormModel::StormModel(const Wortschatz& words) : words_(words) {
+StormModel::StormModel(const Vocabulary& words) : words_(words) {
     auto index = std::make_shared<std::unordered_map<std::string_view, std::size_t>>();
     for (std::size_t i = 0; i < words.size(); ++i) index->emplace(words[i], i);
     firstIndex_ = std::move(index);
@@ -10,7 +10,7 @@ StormModel::StormModel(const Wortschatz& words) : words_(words) {
 
 std::pair<std::size_t, int> StormModel::find(const std::string& text) const {
     std::pair<std::size_t, int> best{0, 0};
-    for (std::size_t length = std::size_t(minLaenge_); length <= text.size(); ++length) {
+    for (std::size_t length = std::size_t(minWordLength_); length <= text.size(); ++length) {
         for (std::size_t start = 0; start + length <= text.size(); ++start) {
             const auto word = firstIndex_->find(std::string_view(text).substr(start, length));
             if (word == firstIndex_->end()) continue;
@@ -30,7 +30,7 @@ std::array<std::array<char, kBoardSize>, kBoardSize> StormModel::blankBoard() {
 void StormModel::pick(const std::string& sign) {
     hand_ = sign;
     settingsEnabled_ = false;
-    ++verbraucht_;
+    ++lettersUsed_;
 }
 
 std::string StormModel::line(int index, bool row) const {
@@ -40,8 +40,8 @@ std::string StormModel::line(int index, bool row) const {
 }
 
 void StormModel::score(const std::string& word) {
-    --verbraucht_;
-    punkte_ += long(word.size() * word.size()) * faktor();
+    --lettersUsed_;
+    score_ += long(word.size() * word.size()) * levelFactor();
     ++finds_;
 }
 
@@ -51,7 +51,7 @@ bool StormModel::drop(int r, int c) {
     if ((at(r, c) != ' ') != joker) return false;
     if (joker) {
         board_[r - 1][c - 1] = ' ';
-        --verbraucht_;
+        --lettersUsed_;
         ++erased_;
     } else {
         board_[r - 1][c - 1] = hand_[0];
@@ -60,24 +60,24 @@ bool StormModel::drop(int r, int c) {
         const auto [columnWord, columnStart] = find(line(c, false));
         if (rowStart > 0) {
             pending_.push_back({std::string(words_[rowWord]), r, rowStart, true});
-            ++worte_;
+            ++wordsFound_;
         }
         if (columnStart > 0) {
             pending_.push_back({std::string(words_[columnWord]), columnStart, c, false});
-            ++worte_;
+            ++wordsFound_;
         }
-        if (rowStart > 0 && columnStart > 0) --verbraucht_;
+        if (rowStart > 0 && columnStart > 0) --lettersUsed_;
         for (const Found& f : pending_) score(f.word);
         const long marks[] = {499, 999, 1499};
         for (std::size_t i = 0; i < 3; ++i) {
-            if (bonus_[i] || punkte_ <= marks[i]) continue;
+            if (bonus_[i] || score_ <= marks[i]) continue;
             bonus_[i] = true;
-            verbraucht_ -= 5;
+            lettersUsed_ -= 5;
             ++bonuses_;
         }
     }
     hand_.clear();
-    if (verbraucht_ <= kLetterBudget) return false;
+    if (lettersUsed_ <= kLetterBudget) return false;
     over_ = true;
     return true;
 }
@@ -95,8 +95,8 @@ void StormModel::tick() {
 void StormModel::newGame() {
     board_ = blankBoard();
     hand_.clear();
-    punkte_ = worte_ = 0;
-    verbraucht_ = 0;
+    score_ = wordsFound_ = 0;
+    lettersUsed_ = 0;
     bonus_ = {};
     settingsEnabled_ = true;
     over_ = false;

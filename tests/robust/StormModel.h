@@ -13,25 +13,25 @@
 #include <vector>
 
 #include "game/Board.h"
-#include "game/Form1State.h"
+#include "game/GameState.h"
 #include "game/WindowOps.h"
-#include "game/Wortschatz.h"
+#include "game/Vocabulary.h"
 
 namespace kavrel::robust {
 
 class StormModel {
   public:
-    explicit StormModel(const Wortschatz& words);
+    explicit StormModel(const Vocabulary& words);
 
     // A press of a visible, enabled letter button showing `sign`.
     void pick(const std::string& sign);
     // A click on the cell (r, c). True when the game ends with it.
     bool drop(int r, int c);
-    // The tick of Timer1.
+    // The tick of clearTimer.
     void tick();
     void newGame();
     void level(int level);
-    void minLaenge(int minLaenge) { minLaenge_ = minLaenge; }
+    void minWordLength(int minWordLength) { minWordLength_ = minWordLength; }
 
     // 1 <= r, c <= 13
     char at(int r, int c) const { return board_[r - 1][c - 1]; }
@@ -45,11 +45,11 @@ class StormModel {
     bool over() const { return over_; }
 
     const std::string& hand() const { return hand_; }
-    long punkte() const { return punkte_; }
-    long worte() const { return worte_; }
-    int verbraucht() const { return verbraucht_; }
-    int faktor() const { return 4 - level_; }
-    int minLaenge() const { return minLaenge_; }
+    long score() const { return score_; }
+    long wordsFound() const { return wordsFound_; }
+    int lettersUsed() const { return lettersUsed_; }
+    int levelFactor() const { return 4 - level_; }
+    int minWordLength() const { return minWordLength_; }
     // Finds and bonuses so far, for the report.
     long finds() const { return finds_; }
     long bonuses() const { return bonuses_; }
@@ -63,21 +63,21 @@ class StormModel {
         bool alongRow;
     };
     std::string line(int index, bool row) const;
-    // The first word in file order of at least minLaenge_ characters in
+    // The first word in file order of at least minWordLength_ characters in
     // `text`, and its leftmost start (1-based); start 0 when there is none.
     std::pair<std::size_t, int> find(const std::string& text) const;
     void score(const std::string& word);
 
-    const Wortschatz& words_;
+    const Vocabulary& words_;
     // Shared, so a copy of the model to look ahead is cheap.
     std::shared_ptr<const std::unordered_map<std::string_view, std::size_t>> firstIndex_;
     std::array<std::array<char, kBoardSize>, kBoardSize> board_ = blankBoard();
     std::string hand_;
-    long punkte_ = 0;
-    long worte_ = 0;
-    int verbraucht_ = 0;
+    long score_ = 0;
+    long wordsFound_ = 0;
+    int lettersUsed_ = 0;
     int level_ = 3;
-    int minLaenge_ = 3;
+    int minWordLength_ = 3;
     std::array<bool, 3> bonus_{};
     bool settingsEnabled_ = true;
     bool over_ = false;

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "game/Wortschatz.h"
+#include "game/Vocabulary.h"
 
 namespace kavrel {
 
-inline Wortschatz vocabularyOf(const std::vector<std::string>& words) {
-    Wortschatz vocabulary;
+inline Vocabulary vocabularyOf(const std::vector<std::string>& words) {
+    Vocabulary vocabulary;
     for (const std::string& word : words) vocabulary.add(word);
     return vocabulary;
 }
 
-inline std::vector<std::string> wordsOf(const Wortschatz& vocabulary) {
+inline std::vector<std::string> wordsOf(const Vocabulary& vocabulary) {
     std::vector<std::string> words;
     for (std::size_t i = 0; i < vocabulary.size(); ++i) words.emplace_back(vocabulary[i]);
     return words;

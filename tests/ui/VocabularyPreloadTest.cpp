@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Form1Fixture.h"
+#include "MainWindowFixture.h"
 #include "WordLists.h"
 #include "WorkDir.h"
 #include "ui/VocabularyPreload.h"
@@ -17,7 +17,7 @@ using namespace kavrel::ui;
 namespace {
 
 // Nothing read gives no words.
-std::vector<std::string> wordsOf(const std::optional<Wortschatz>& words) {
+std::vector<std::string> wordsOf(const std::optional<Vocabulary>& words) {
     return words ? kavrel::wordsOf(*words) : std::vector<std::string>{};
 }
 
@@ -60,8 +60,8 @@ void VocabularyPreloadTest::takesTheVocabularyOfTheSettledLanguage() {
     dir.write(QStringLiteral("English.ix"), "HOUSE\r\n");
 
     VocabularyPreload preload;
-    const std::optional<Wortschatz> words =
-        preload.take(takeEnglish ? Sprache::English : Sprache::Deutsch);
+    const std::optional<Vocabulary> words =
+        preload.take(takeEnglish ? Language::English : Language::German);
     QCOMPARE(words.has_value(), !expected.isEmpty());
     std::vector<std::string> want;
     for (const QString& word : expected) want.push_back(word.toStdString());
@@ -73,27 +73,27 @@ void VocabularyPreloadTest::aSecondTakeReadsAgain() {
     dir.write(QStringLiteral("Kavrel.ini"), "deutsch\r\n");
     dir.write(QStringLiteral("Deutsch.ix"), "HAUS\r\n");
     VocabularyPreload preload;
-    QCOMPARE(wordsOf(preload.take(Sprache::Deutsch)), std::vector<std::string>{"HAUS"});
+    QCOMPARE(wordsOf(preload.take(Language::German)), std::vector<std::string>{"HAUS"});
     dir.write(QStringLiteral("Deutsch.ix"), "BAUM\r\n");
-    QCOMPARE(wordsOf(preload.take(Sprache::Deutsch)), std::vector<std::string>{"BAUM"});
+    QCOMPARE(wordsOf(preload.take(Language::German)), std::vector<std::string>{"BAUM"});
 }
 
 void VocabularyPreloadTest::mainWindowTakesItsVocabularyFromTheLoader() {
-    kavrel::ui::testing::Form1Fixture f;
+    kavrel::ui::testing::MainWindowFixture f;
     f.englishFiles();
-    std::vector<Sprache> asked;
-    f.loadVocabulary = [&asked](Sprache language) {
+    std::vector<Language> asked;
+    f.loadVocabulary = [&asked](Language language) {
         asked.push_back(language);
-        return std::optional<Wortschatz>(Wortschatz{"TREE", "HOUSE"});
+        return std::optional<Vocabulary>(Vocabulary{"TREE", "HOUSE"});
     };
-    Form1& w = f.start();
+    MainWindow& w = f.start();
     QVERIFY(f.loaded);
-    QCOMPARE(asked, std::vector<Sprache>{Sprache::English});
-    QCOMPARE(std::string(w.game().state().wortschatz[0]), std::string("TREE"));
+    QCOMPARE(asked, std::vector<Language>{Language::English});
+    QCOMPARE(std::string(w.game().state().vocabulary[0]), std::string("TREE"));
 
-    kavrel::ui::testing::Form1Fixture failing;
+    kavrel::ui::testing::MainWindowFixture failing;
     failing.germanFiles();
-    failing.loadVocabulary = [](Sprache) { return std::optional<Wortschatz>(); };
+    failing.loadVocabulary = [](Language) { return std::optional<Vocabulary>(); };
     failing.start();
     QVERIFY(!failing.loaded);
     QCOMPARE(failing.dialogs.shown().size(), std::size_t(1));

@@ -24,10 +24,10 @@ constexpr int kShortest = 3;
 std::string syntheticVocabulary(std::size_t words, unsigned seed) {
     std::mt19937 random(seed);
     std::discrete_distribution<int> length(kLengthWeights.begin(), kLengthWeights.end());
-    std::uniform_int_distribution<int> draw(1, drawRange(Sprache::Deutsch));
+    std::uniform_int_distribution<int> draw(1, drawRange(Language::German));
     auto letter = [&] {
         for (;;)
-            if (const char sign = signOfDraw(Sprache::Deutsch, draw(random)); sign != kJoker)
+            if (const char sign = signOfDraw(Language::German, draw(random)); sign != kJoker)
                 return sign;
     };
     // A set per length keeps each group sorted and free of repeats.

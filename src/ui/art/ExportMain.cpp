@@ -5,7 +5,7 @@
 // 64, 128 and 256 pixels, enlarged without smoothing), Information.png,
 // House.png, FlagGerman.png and FlagUK.png.
 
-#include "ui/art/Bilder.h"
+#include "ui/art/PictureStore.h"
 #include "ui/art/CrispPaint.h"
 
 #include <QDir>
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kavrel_art_export: cannot create %s\n", argv[1]);
         return 1;
     }
-    namespace B = kavrel::Bilder;
+    namespace B = kavrel::pictures;
     bool ok = true;
     for (const QString& name : B::names()) ok &= save(dir, name, B::byName(name));
     ok &= save(dir, QStringLiteral("ProgramIcon"), B::programIconPixmap());

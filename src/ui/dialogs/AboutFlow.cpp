@@ -1,11 +1,11 @@
 #include "ui/dialogs/Flows.h"
-#include "ui/dialogs/Ueberfrm.h"
+#include "ui/dialogs/AboutDialog.h"
 
 namespace kavrel::dialogs {
 
-void showAbout(QWidget* main, Sprache sprache, Dialogs& dialogs, const ShowModal& showModal,
+void showAbout(QWidget* main, Language language, Dialogs& dialogs, const ShowModal& showModal,
                const OpenDocument& open) {
-    Ueberfrm about(main, sprache, dialogs, open);
+    AboutDialog about(main, language, dialogs, open);
     showModal(about);
 }
 

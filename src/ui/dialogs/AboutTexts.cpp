@@ -10,8 +10,8 @@ QString aboutNotice() {
     return QStringLiteral("Copyright © 2026\nThe Kavrel contributors\n") + kHomepageHost;
 }
 
-QString aboutTerms(Sprache sprache) {
-    if (sprache == Sprache::English) {
+QString aboutTerms(Language language) {
+    if (language == Language::English) {
         return QStringLiteral(
             "Kavrel is free software: you may share and change it under the terms of the "
             "GNU General Public License, version 3 or (at your option) any later version. "
@@ -23,10 +23,10 @@ QString aboutTerms(Sprache sprache) {
         "weitergeben und verändern. Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt.");
 }
 
-QString homepageQuestion(Sprache sprache) {
+QString homepageQuestion(Language language) {
     const QString host = kHomepageHost;
     QStringList lines;
-    if (sprache == Sprache::English) {
+    if (language == Language::English) {
         lines = {
             QStringLiteral(" Press the «OK» button, if you like to visit the author's homepage.  "),
             QStringLiteral(" You should be able to connect to the internet or should be"),

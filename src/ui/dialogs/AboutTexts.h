@@ -4,16 +4,16 @@
 
 #include <QString>
 
-#include "game/Sprache.h"
+#include "game/Language.h"
 
 namespace kavrel::dialogs {
 
-// Label04: copyright and where to find the maker.
+// The notice label: copyright and where to find the maker.
 QString aboutNotice();
-// Label05: the terms of use and distribution.
-QString aboutTerms(Sprache sprache);
+// The terms label: the terms of use and distribution.
+QString aboutTerms(Language language);
 // The question before the homepage is opened: lines joined by a single CR,
 // ending with one more CR.
-QString homepageQuestion(Sprache sprache);
+QString homepageQuestion(Language language);
 
 }  // namespace kavrel::dialogs

@@ -5,17 +5,17 @@
 
 namespace kavrel::dialogs {
 
-void addWord(QWidget* main, Sprache sprache, const Wortschatz& wortschatz, Dialogs& dialogs) {
-    const AddWordTexts& texts = addWordTexts(sprache);
+void addWord(QWidget* main, Language language, const Vocabulary& vocabulary, Dialogs& dialogs) {
+    const AddWordTexts& texts = addWordTexts(language);
     const QString answer = dialogs.input(main, texts.prompt, texts.title);
     if (answer.isEmpty()) return;  // Cancel, or OK on an empty field
 
-    const CheckedWord word = checkNewWord(normaliseNewWord(answer), wortschatz);
+    const CheckedWord word = checkNewWord(normaliseNewWord(answer), vocabulary);
     switch (word.check) {
         case WordCheck::Accepted:
             break;
         case WordCheck::AlreadyKnown:
-            dialogs.message(main, checkMessage(sprache, word.check), MsgStyle::Information,
+            dialogs.message(main, checkMessage(language, word.check), MsgStyle::Information,
                             texts.doneTitle);
             return;
         case WordCheck::Unwritable:
@@ -24,11 +24,11 @@ void addWord(QWidget* main, Sprache sprache, const Wortschatz& wortschatz, Dialo
             dialogs.message(main, texts.failure, MsgStyle::Warning, texts.failureTitle);
             return;
         default:
-            dialogs.message(main, checkMessage(sprache, word.check), MsgStyle::Information,
+            dialogs.message(main, checkMessage(language, word.check), MsgStyle::Information,
                             texts.ruleTitle);
             return;
     }
-    if (!addWordToFile(vocabularyFileName(sprache), word.bytes)) {
+    if (!addWordToFile(vocabularyFileName(language), word.bytes)) {
         dialogs.message(main, texts.failure, MsgStyle::Warning, texts.failureTitle);
         return;
     }

@@ -67,12 +67,12 @@ QString englishMessage(WordCheck check) {
 
 }  // namespace
 
-const AddWordTexts& addWordTexts(Sprache sprache) {
-    return sprache == Sprache::English ? kEnglish : kGerman;
+const AddWordTexts& addWordTexts(Language language) {
+    return language == Language::English ? kEnglish : kGerman;
 }
 
-QString checkMessage(Sprache sprache, WordCheck check) {
-    return sprache == Sprache::English ? englishMessage(check) : germanMessage(check);
+QString checkMessage(Language language, WordCheck check) {
+    return language == Language::English ? englishMessage(check) : germanMessage(check);
 }
 
 }  // namespace kavrel::dialogs

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "game/Sprache.h"
+#include "game/Language.h"
 #include "vocabulary/AddWord.h"
 
 namespace kavrel::dialogs {
@@ -18,9 +18,9 @@ struct AddWordTexts {
     QString failureTitle;
 };
 
-const AddWordTexts& addWordTexts(Sprache sprache);
+const AddWordTexts& addWordTexts(Language language);
 
 // The message of a rule or of "already known"; empty for the other answers.
-QString checkMessage(Sprache sprache, WordCheck check);
+QString checkMessage(Language language, WordCheck check);
 
 }  // namespace kavrel::dialogs

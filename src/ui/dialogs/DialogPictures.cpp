@@ -1,19 +1,19 @@
 #include "ui/dialogs/DialogPictures.h"
 
-#include "ui/art/Bilder.h"
+#include "ui/art/PictureStore.h"
 #include "ui/art/CrispPaint.h"
 
 namespace kavrel::dialogs {
 
 QIcon programIcon() {
-    return Bilder::programIcon();
+    return pictures::programIcon();
 }
 // The pictures are pixel art: enlarged by whole pixels on dense screens.
 QIcon informationIcon() {
-    return art::crispIcon(Bilder::informationIcon());
+    return art::crispIcon(pictures::informationIcon());
 }
 QIcon housePicture() {
-    return art::crispIcon(Bilder::housePicture());
+    return art::crispIcon(pictures::housePicture());
 }
 
 }  // namespace kavrel::dialogs

@@ -6,8 +6,8 @@
 
 namespace kavrel::dialogs {
 
-QIcon programIcon();      // Topform's window icon, Ueberfrm's picIcon
-QIcon informationIcon();  // Ueberfrm's window icon
-QIcon housePicture();     // Ueberfrm's homepage button
+QIcon programIcon();      // TopTenWindow's window icon, AboutDialog's icon
+QIcon informationIcon();  // AboutDialog's window icon
+QIcon housePicture();     // AboutDialog's homepage button
 
 }  // namespace kavrel::dialogs

@@ -3,15 +3,15 @@
 #include "platform/Cp1252.h"
 #include "topten/TopTen.h"
 #include "ui/dialogs/Flows.h"
-#include "ui/dialogs/Form2.h"
-#include "ui/dialogs/Form3.h"
+#include "ui/dialogs/NameEntryDialog.h"
+#include "ui/dialogs/GameOverDialog.h"
 
 namespace kavrel::dialogs {
 
 namespace {
 
-void reportWriteFailure(QWidget* main, Sprache sprache, Dialogs& dialogs) {
-    if (sprache == Sprache::English) {
+void reportWriteFailure(QWidget* main, Language language, Dialogs& dialogs) {
+    if (language == Language::English) {
         dialogs.message(main, QStringLiteral("Fatal Error !  \r\nCan't write the Top 10 table.  "),
                         MsgStyle::Warning, QStringLiteral("Kavrel: Fatal Error"));
     } else {
@@ -22,33 +22,33 @@ void reportWriteFailure(QWidget* main, Sprache sprache, Dialogs& dialogs) {
     }
 }
 
-// Form2: the name as typed, "Kavrel" for an empty field, never a name the
+// NameEntryDialog: the name as typed, "Kavrel" for an empty field, never a name the
 // file cannot carry.
-QString askName(QWidget* main, Sprache sprache, Dialogs& dialogs, const ShowModal& showModal) {
-    Form2 form2(main, sprache, dialogs, nameFitsTopTen);
-    showModal(form2);
-    return form2.Spielername();
+QString askName(QWidget* main, Language language, Dialogs& dialogs, const ShowModal& showModal) {
+    NameEntryDialog nameEntry(main, language, dialogs, nameFitsTopTen);
+    showModal(nameEntry);
+    return nameEntry.playerName();
 }
 
 }  // namespace
 
-void runEndOfGame(QWidget* main, Form1State& state, Dialogs& dialogs, const ShowModal& showModal) {
+void runEndOfGame(QWidget* main, GameState& state, Dialogs& dialogs, const ShowModal& showModal) {
     const QString file = topTenFileName();
     const TopTenRead read = readTopTenToUpdate(file, CountFrom::FirstField);
     const TopTenTable& table = read.table;
-    if (!qualifiesForTopTen(table, state.Punkte)) {
-        Form3 form3(main, state.sprache);
-        showModal(form3);
+    if (!qualifiesForTopTen(table, state.score)) {
+        GameOverDialog gameOverDialog(main, state.language);
+        showModal(gameOverDialog);
         return;
     }
-    const QString name = askName(main, state.sprache, dialogs, showModal);
-    // Form2 lets only names through that the code page can carry.
-    state.Spielername = encodeCp1252(name).value_or(std::string("Kavrel"));
+    const QString name = askName(main, state.language, dialogs, showModal);
+    // NameEntryDialog lets only names through that the code page can carry.
+    state.playerName = encodeCp1252(name).value_or(std::string("Kavrel"));
     const TopTenTable entered =
-        withNewEntry(table, makeTopTenEntry(name, state.Worte, state.Punkte));
+        withNewEntry(table, makeTopTenEntry(name, state.wordsFound, state.score));
     // A table that could not be read is kept rather than replaced.
     if (!read.readable || !writeTopTen(file, entered))
-        reportWriteFailure(main, state.sprache, dialogs);
+        reportWriteFailure(main, state.language, dialogs);
 }
 
 }  // namespace kavrel::dialogs

@@ -2,9 +2,9 @@
 
 namespace kavrel::dialogs {
 
-void openHelp(Sprache sprache, const OpenDocument& open) {
+void openHelp(Language language, const OpenDocument& open) {
     // Today's desktops have a viewer for HTML, not for the old help format.
-    const QString document = sprache == Sprache::English ? QStringLiteral("KavrelE.html")
+    const QString document = language == Language::English ? QStringLiteral("KavrelE.html")
                                                          : QStringLiteral("KavrelD.html");
     if (open) open(document);
 }

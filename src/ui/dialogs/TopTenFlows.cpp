@@ -2,28 +2,28 @@
 
 #include "topten/TopTen.h"
 #include "ui/dialogs/Flows.h"
-#include "ui/dialogs/Topform.h"
+#include "ui/dialogs/TopTenWindow.h"
 
 namespace kavrel::dialogs {
 
-void showTopTen(QWidget* main, Sprache sprache) {
+void showTopTen(QWidget* main, Language language) {
     // The open view is a child of the main window: finding it is the
     // "at most one" rule, and it keeps showing the file as it was when it
     // was opened. A closed view may linger until its deferred deletion: it
     // does not count.
-    for (Topform* open : main->findChildren<Topform*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (TopTenWindow* open : main->findChildren<TopTenWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!open->isVisible()) continue;
         open->raise();
         open->activateWindow();
         return;
     }
     const TopTenTable table = readTopTen(topTenFileName(), CountFrom::FirstLine);
-    Topform* view = new Topform(main, sprache, table);
+    TopTenWindow* view = new TopTenWindow(main, language, table);
     view->show();
 }
 
-void deleteTopTen(QWidget* main, Sprache sprache, Dialogs& dialogs) {
-    const bool english = sprache == Sprache::English;
+void deleteTopTen(QWidget* main, Language language, Dialogs& dialogs) {
+    const bool english = language == Language::English;
     const MsgResult answer = dialogs.message(
         main,
         english ? QStringLiteral("Do you really want to delete the Top 10 table?  ")

@@ -1,5 +1,5 @@
 #pragma once
-// Fonts and colours of the main window, Splash and the dialogs. The faces
+// Fonts and colours of the main window, the language dialog and the dialogs. The faces
 // they were designed with are asked for first; where they are missing,
 // fontconfig's metric twins (Liberation Serif, Liberation Sans) stand in, so
 // captions keep the widths they were laid out for.

@@ -28,7 +28,7 @@ class LineMaker {
     // A sign as the German draw deals it; jokers never stay on the board.
     char letter() {
         for (;;) {
-            const char sign = signOfDraw(Sprache::Deutsch, pick(1, drawRange(Sprache::Deutsch)));
+            const char sign = signOfDraw(Language::German, pick(1, drawRange(Language::German)));
             if (sign != kJoker) return sign;
         }
     }
@@ -62,8 +62,8 @@ struct Comparison {
 
     void check(const WordFinder& plain, const WordFinder& index, const std::string& line,
                int minLength) {
-        const Fund expected = plain.find(line, minLength);
-        const Fund actual = index.find(line, minLength);
+        const WordMatch expected = plain.find(line, minLength);
+        const WordMatch actual = index.find(line, minLength);
         ++lines;
         if (expected) ++found;
         if (expected.pos == actual.pos && (!expected || expected.index == actual.index)) return;
@@ -83,7 +83,7 @@ void expectNoMismatch(const Comparison& c) {
 // Every odd word a vocabulary file may bring along, among random words in the
 // letters of the draw. Small, because the plain scan reads all of it for
 // every line that holds none of its words.
-Wortschatz oddVocabulary(LineMaker& make) {
+Vocabulary oddVocabulary(LineMaker& make) {
     const std::vector<std::string> odd = {"haus",
                                           "en",
                                           "Er",
@@ -111,7 +111,7 @@ Wortschatz oddVocabulary(LineMaker& make) {
                                           "SEEN",
                                           "SEEEN",
                                           "ABCDEFGHIJKLM"};
-    Wortschatz words;
+    Vocabulary words;
     for (std::size_t i = 0; i < odd.size(); ++i) {
         words.add(odd[i]);
         const int length = make.pick(1, 100) <= 80 ? make.pick(3, 5) : make.pick(1, 15);
@@ -126,7 +126,7 @@ Wortschatz oddVocabulary(LineMaker& make) {
 
 // A board line that holds a word of the vocabulary somewhere, so that the
 // order of the words, not chance, decides most finds.
-std::string lineWithWord(LineMaker& make, const Wortschatz& words, int blankPercent) {
+std::string lineWithWord(LineMaker& make, const Vocabulary& words, int blankPercent) {
     std::string line = make.boardLine(blankPercent);
     const std::string_view word = words[make.pick(0, static_cast<int>(words.size()) - 1)];
     if (word.size() <= kLine)
@@ -136,7 +136,7 @@ std::string lineWithWord(LineMaker& make, const Wortschatz& words, int blankPerc
 
 TEST(WordIndexEquivalence, RandomBoardLinesWithDrawOdds) {
     LineMaker make(20240611);
-    const Wortschatz words = oddVocabulary(make);
+    const Vocabulary words = oddVocabulary(make);
     const PlainScan plain(words);
     const WordIndex index(words);
     Comparison c;
@@ -161,7 +161,7 @@ TEST(WordIndexEquivalence, RandomBoardLinesWithDrawOdds) {
 // in one pass or in two parts.
 TEST(WordIndexEquivalence, AnyOrderOfTheFile) {
     LineMaker make(31);
-    const Wortschatz made = oddVocabulary(make);
+    const Vocabulary made = oddVocabulary(make);
     std::vector<std::string> asMade;
     for (std::size_t i = 0; i < made.size(); ++i) asMade.emplace_back(made[i]);
     auto sorted = asMade;
@@ -173,7 +173,7 @@ TEST(WordIndexEquivalence, AnyOrderOfTheFile) {
     std::reverse(descending.begin(), descending.end());
 
     for (const auto* order : {&sorted, &byLength, &descending}) {
-        Wortschatz words;
+        Vocabulary words;
         for (const auto& w : *order) words.add(w);
         const PlainScan plain(words);
         for (int parts : {1, 2}) {
@@ -191,7 +191,7 @@ TEST(WordIndexEquivalence, AnyOrderOfTheFile) {
 
 TEST(WordIndexEquivalence, AwkwardLines) {
     LineMaker make(7);
-    const Wortschatz words = oddVocabulary(make);
+    const Vocabulary words = oddVocabulary(make);
     std::vector<std::string> lines = {std::string(kLine, ' '),
                                       std::string(kLine, 'E'),
                                       std::string(kLine, 'N'),
@@ -231,7 +231,7 @@ TEST(WordIndexEquivalence, AwkwardLines) {
 TEST(WordIndexEquivalence, AnyByteValue) {
     // More distinct bytes than one 64-bit child bitmap holds.
     LineMaker make(99);
-    Wortschatz words;
+    Vocabulary words;
     for (int b = 0; b < 256; b += 3) words.add(std::string(3, static_cast<char>(b)));
     for (int i = 0; i < 150; ++i) words.add(make.bytes(static_cast<std::size_t>(make.pick(0, 15))));
     const PlainScan plain(words);
@@ -250,7 +250,7 @@ TEST(WordIndexEquivalence, AnyByteValue) {
 }
 
 TEST(WordIndexEquivalence, EmptyVocabulary) {
-    const Wortschatz words;
+    const Vocabulary words;
     const WordIndex index(words);
     EXPECT_FALSE(index.find("HAUS HAUS HAU", 3));
     EXPECT_FALSE(index.find("", 0));

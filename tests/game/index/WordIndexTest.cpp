@@ -69,10 +69,10 @@ TEST(WordIndex, AnswersLikeThePlainScan) {
     for (const Case& c : kCases) {
         for (int parts : {1, 2}) {
             SCOPED_TRACE(std::string(c.rule) + ", parts " + std::to_string(parts));
-            const Wortschatz words = vocabularyOf(c.words);
+            const Vocabulary words = vocabularyOf(c.words);
             const WordIndex index(words, parts);
-            const Fund plain = PlainScan(words).find(c.line, c.minLength);
-            const Fund fast = index.find(c.line, c.minLength);
+            const WordMatch plain = PlainScan(words).find(c.line, c.minLength);
+            const WordMatch fast = index.find(c.line, c.minLength);
             EXPECT_EQ(plain.pos, c.pos);
             EXPECT_EQ(fast.pos, c.pos);
             if (c.pos > 0) {
@@ -92,14 +92,14 @@ TEST(WordIndex, TwoPartsLayOutTheTreeOfOnePass) {
         {},
     };
     for (const auto& list : vocabularies) {
-        const Wortschatz words = vocabularyOf(list);
+        const Vocabulary words = vocabularyOf(list);
         EXPECT_EQ(WordIndex(words, 2).nodes(), WordIndex(words, 1).nodes());
     }
     // More distinct bytes than one bitmap word holds, so the root's bitmap
     // spans several words that both parts fill.
     std::vector<std::string> bytes;
     for (int b = 1; b < 256; b += 2) bytes.push_back(std::string(2, static_cast<char>(b)) + "X");
-    const Wortschatz wide = vocabularyOf(bytes);
+    const Vocabulary wide = vocabularyOf(bytes);
     EXPECT_EQ(WordIndex(wide, 2).nodes(), WordIndex(wide, 1).nodes());
 }
 
@@ -114,7 +114,7 @@ TEST(WordIndex, TwoPartsOfALargeVocabularyLayOutTheTreeOfOnePass) {
         while (word.size() < length) word += static_cast<char>('A' + random() % 26);
         byLength[length].push_back(word);
     }
-    Wortschatz words;
+    Vocabulary words;
     for (std::size_t length = 13; length >= 3; --length) {
         std::sort(byLength[length].begin(), byLength[length].end());
         for (const auto& word : byLength[length]) words.add(word);
@@ -125,7 +125,7 @@ TEST(WordIndex, TwoPartsOfALargeVocabularyLayOutTheTreeOfOnePass) {
 TEST(WordIndex, SharesPrefixesAndKeepsNoNodesForTails) {
     // Root, H, A, U, S, then E and T: "IER" belongs to HAUSTIER alone and is
     // read from the word itself.
-    const Wortschatz words = vocabularyOf({"HAUSTIER", "HAUSE", "HAUS", "HAUS"});
+    const Vocabulary words = vocabularyOf({"HAUSTIER", "HAUSE", "HAUS", "HAUS"});
     const WordIndex index(words);
     EXPECT_EQ(index.nodeCount(), 7u);
     EXPECT_EQ(index.find("  HAUSTIER   ", 3).index, 0u);

@@ -37,20 +37,20 @@ class AboutHelpTest : public QObject {
 };
 
 void AboutHelpTest::aboutTexts_data() {
-    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("homepageButton");
     QTest::addColumn<QString>("homepageTip");
     QTest::addColumn<QString>("okTip");
     QTest::addColumn<QString>("termsStart");
-    QTest::newRow("German") << Sprache::Deutsch << "über Kavrel"
+    QTest::newRow("German") << Language::German << "über Kavrel"
                             << "Version 1.0"
                             << "Homepage besuchen"
                             << "kavrel.codeberg.page besuchen"
                             << "Fenster schließen"
                             << "Kavrel ist freie Software";
-    QTest::newRow("English") << Sprache::English << "about Kavrel"
+    QTest::newRow("English") << Language::English << "about Kavrel"
                              << "V 1.0"
                              << "Visit Author's Homepage"
                              << "kavrel.codeberg.page"
@@ -59,7 +59,7 @@ void AboutHelpTest::aboutTexts_data() {
 }
 
 void AboutHelpTest::aboutTexts() {
-    QFETCH(Sprache, sprache);
+    QFETCH(Language, language);
     QFETCH(QString, caption);
     QFETCH(QString, version);
     QFETCH(QString, homepageButton);
@@ -71,22 +71,22 @@ void AboutHelpTest::aboutTexts() {
     ScriptedDialogs dialogs;
     ScriptedModal modal;
     modal.then([&](QDialog& about) {
-        QCOMPARE(about.objectName(), "Ueberfrm");
+        QCOMPARE(about.objectName(), "aboutDialog");
         QCOMPARE(about.windowTitle(), caption);
         QVERIFY(!about.windowIcon().isNull());
-        QCOMPARE(labelText(about, "Label01"), "Kavrel");
-        QCOMPARE(labelText(about, "Label02"), version);
-        QCOMPARE(labelText(about, "Label03"), "Eine Fromselei");
-        QVERIFY(labelText(about, "Label04").contains(kHomepageHost));
-        QVERIFY(labelText(about, "Label04").contains("GPL") == false);
-        QVERIFY2(labelText(about, "Label05").startsWith(termsStart),
-                 qPrintable(labelText(about, "Label05")));
-        QVERIFY(labelText(about, "Label05").contains("GNU General Public License"));
-        QCOMPARE(button(about, "Command1")->text(), homepageButton);
-        QCOMPARE(button(about, "Command1")->toolTip(), homepageTip);
-        QCOMPARE(button(about, "cmdOK")->text(), "OK");
-        QCOMPARE(button(about, "cmdOK")->toolTip(), okTip);
-        QVERIFY(about.findChild<QPushButton*>("cmdOK")->isDefault());
+        QCOMPARE(labelText(about, "nameLabel"), "Kavrel");
+        QCOMPARE(labelText(about, "versionLabel"), version);
+        QCOMPARE(labelText(about, "taglineLabel"), "Eine Fromselei");
+        QVERIFY(labelText(about, "noticeLabel").contains(kHomepageHost));
+        QVERIFY(labelText(about, "noticeLabel").contains("GPL") == false);
+        QVERIFY2(labelText(about, "termsLabel").startsWith(termsStart),
+                 qPrintable(labelText(about, "termsLabel")));
+        QVERIFY(labelText(about, "termsLabel").contains("GNU General Public License"));
+        QCOMPARE(button(about, "homepageButton")->text(), homepageButton);
+        QCOMPARE(button(about, "homepageButton")->toolTip(), homepageTip);
+        QCOMPARE(button(about, "okButton")->text(), "OK");
+        QCOMPARE(button(about, "okButton")->toolTip(), okTip);
+        QVERIFY(about.findChild<QPushButton*>("okButton")->isDefault());
         const Qt::WindowFlags flags = about.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
@@ -96,18 +96,18 @@ void AboutHelpTest::aboutTexts() {
         // Escape closes it like OK.
         QTest::keyClick(&about, Qt::Key_Escape);
         QCOMPARE(about.result(), int(QDialog::Rejected));
-        button(about, "cmdOK")->click();
+        button(about, "okButton")->click();
         QCOMPARE(about.result(), int(QDialog::Accepted));
     });
 
-    showAbout(&main, sprache, dialogs, modal.show(), [](const QString&) {});
+    showAbout(&main, language, dialogs, modal.show(), [](const QString&) {});
 
-    QCOMPARE(modal.shown(), std::vector<QString>{"Ueberfrm"});
+    QCOMPARE(modal.shown(), std::vector<QString>{"aboutDialog"});
     QVERIFY(dialogs.shown().empty());
 }
 
 void AboutHelpTest::homepageQuestion_data() {
-    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<MsgResult>("answer");
     QTest::addColumn<QString>("question");
     QTest::addColumn<bool>("opened");
@@ -128,14 +128,14 @@ void AboutHelpTest::homepageQuestion_data() {
         " This website will be visited:\r"
         "\r"
         " kavrel.codeberg.page\r");
-    QTest::newRow("German Cancel") << Sprache::Deutsch << MsgResult::Cancel << german << false;
-    QTest::newRow("German OK") << Sprache::Deutsch << MsgResult::Ok << german << true;
-    QTest::newRow("English Cancel") << Sprache::English << MsgResult::Cancel << english << false;
-    QTest::newRow("English OK") << Sprache::English << MsgResult::Ok << english << true;
+    QTest::newRow("German Cancel") << Language::German << MsgResult::Cancel << german << false;
+    QTest::newRow("German OK") << Language::German << MsgResult::Ok << german << true;
+    QTest::newRow("English Cancel") << Language::English << MsgResult::Cancel << english << false;
+    QTest::newRow("English OK") << Language::English << MsgResult::Ok << english << true;
 }
 
 void AboutHelpTest::homepageQuestion() {
-    QFETCH(Sprache, sprache);
+    QFETCH(Language, language);
     QFETCH(MsgResult, answer);
     QFETCH(QString, question);
     QFETCH(bool, opened);
@@ -146,12 +146,12 @@ void AboutHelpTest::homepageQuestion() {
     ScriptedModal modal;
     QStringList openedAddresses;
     modal.then([&](QDialog& about) {
-        button(about, "Command1")->click();
+        button(about, "homepageButton")->click();
         // Whatever the answer, the about dialog stays open.
         QCOMPARE(about.result(), 0);
     });
 
-    showAbout(&main, sprache, dialogs, modal.show(),
+    showAbout(&main, language, dialogs, modal.show(),
               [&](const QString& address) { openedAddresses << address; });
 
     QCOMPARE(dialogs.shown().size(), std::size_t(1));
@@ -166,8 +166,8 @@ void AboutHelpTest::homepageQuestion() {
 void AboutHelpTest::helpDocumentByLanguage() {
     QStringList opened;
     const OpenDocument open = [&](const QString& name) { opened << name; };
-    openHelp(Sprache::Deutsch, open);
-    openHelp(Sprache::English, open);
+    openHelp(Language::German, open);
+    openHelp(Language::English, open);
     QCOMPARE(opened, (QStringList{"KavrelD.html", "KavrelE.html"}));
 }
 

@@ -15,10 +15,10 @@ using kavrel::testing::WorkDir;
 namespace {
 
 const QByteArray kVocabulary("AST\r\nBAUM\r\nHAUS\r\nZELT\r\n");
-const Wortschatz kLoaded{"AST", "BAUM", "HAUS", "ZELT"};
+const Vocabulary kLoaded{"AST", "BAUM", "HAUS", "ZELT"};
 
-QString vocabularyFile(Sprache sprache) {
-    return sprache == Sprache::English ? QStringLiteral("English.ix")
+QString vocabularyFile(Language language) {
+    return language == Language::English ? QStringLiteral("English.ix")
                                        : QStringLiteral("Deutsch.ix");
 }
 
@@ -37,49 +37,49 @@ class AddWordTest : public QObject {
 };
 
 void AddWordTest::inputBox_data() {
-    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
-    QTest::newRow("German") << Sprache::Deutsch
+    QTest::newRow("German") << Language::German
                             << "Geben Sie ein neues Wort ein:\r\n\r\nminimale Wortlänge: 3 "
                                "Buchstaben\r\nmaximale Wortlänge: 10 Buchstaben"
                             << "Neues Wort dem Wortschatz hinzufügen";
-    QTest::newRow("English") << Sprache::English
+    QTest::newRow("English") << Language::English
                              << "Enter a new word:\r\n\r\nminimal word length: 3 letters\r\n"
                                 "maximal word length: 10 letters"
                              << "Add new word to vocabulary";
 }
 
 void AddWordTest::inputBox() {
-    QFETCH(Sprache, sprache);
+    QFETCH(Language, language);
     QFETCH(QString, prompt);
     QFETCH(QString, title);
 
     WorkDir dir;
-    QVERIFY(WorkDir::write(vocabularyFile(sprache), kVocabulary));
+    QVERIFY(WorkDir::write(vocabularyFile(language), kVocabulary));
     QMainWindow main;
     ScriptedDialogs dialogs;
     dialogs.answerInput(QString());  // Cancel
 
-    addWord(&main, sprache, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, dialogs);
 
     QCOMPARE(dialogs.shown().size(), std::size_t(1));
     QCOMPARE(dialogs.shown().front().kind, ShownBox::Kind::Input);
     QCOMPARE(dialogs.shown().front().text, prompt);
     QCOMPARE(dialogs.shown().front().title, title);
-    QCOMPARE(WorkDir::read(vocabularyFile(sprache)), kVocabulary);
+    QCOMPARE(WorkDir::read(vocabularyFile(language)), kVocabulary);
 }
 
 void AddWordTest::answers_data() {
-    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("message");  // "" for none
     QTest::addColumn<QString>("title");
     QTest::addColumn<QByteArray>("after");  // the vocabulary file afterwards
 
     const QByteArray same = kVocabulary;
-    const auto de = Sprache::Deutsch;
-    const auto en = Sprache::English;
+    const auto de = Language::German;
+    const auto en = Language::English;
     QTest::newRow("OK on an empty field") << de << ""
                                           << ""
                                           << "" << same;
@@ -143,19 +143,19 @@ void AddWordTest::answers_data() {
 }
 
 void AddWordTest::answers() {
-    QFETCH(Sprache, sprache);
+    QFETCH(Language, language);
     QFETCH(QString, answer);
     QFETCH(QString, message);
     QFETCH(QString, title);
     QFETCH(QByteArray, after);
 
     WorkDir dir;
-    QVERIFY(WorkDir::write(vocabularyFile(sprache), kVocabulary));
+    QVERIFY(WorkDir::write(vocabularyFile(language), kVocabulary));
     QMainWindow main;
     ScriptedDialogs dialogs;
     dialogs.answerInput(answer);
 
-    addWord(&main, sprache, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, dialogs);
 
     const std::vector<ShownBox>& shown = dialogs.shown();
     QCOMPARE(shown.size(), std::size_t(message.isEmpty() ? 1 : 2));
@@ -165,25 +165,25 @@ void AddWordTest::answers() {
         QCOMPARE(shown[1].title, title);
         QCOMPARE(shown[1].style, MsgStyle::Information);
     }
-    QCOMPARE(WorkDir::read(vocabularyFile(sprache)), after);
-    QCOMPARE(dir.files(), QStringList{vocabularyFile(sprache)});  // no temporary file left
+    QCOMPARE(WorkDir::read(vocabularyFile(language)), after);
+    QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});  // no temporary file left
 }
 
 void AddWordTest::failureLeavesFileAndReportsFatal_data() {
-    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
     QTest::newRow("German")
-        << Sprache::Deutsch
+        << Language::German
         << "Fataler Fehler !  \r\nDaten können nicht geladen oder gespeichert werden."
         << "Kavrel: Fataler Fehler";
-    QTest::newRow("English") << Sprache::English
+    QTest::newRow("English") << Language::English
                              << "Fatal Error !  \r\nCan't load or write the vocabulary.  "
                              << "Kavrel: Fatal Error";
 }
 
 void AddWordTest::failureLeavesFileAndReportsFatal() {
-    QFETCH(Sprache, sprache);
+    QFETCH(Language, language);
     QFETCH(QString, text);
     QFETCH(QString, title);
 
@@ -193,7 +193,7 @@ void AddWordTest::failureLeavesFileAndReportsFatal() {
     ScriptedDialogs dialogs;
     dialogs.answerInput(QStringLiteral("maus"));
 
-    addWord(&main, sprache, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, dialogs);
 
     QCOMPARE(dialogs.shown().size(), std::size_t(2));
     const ShownBox& box = dialogs.shown()[1];
@@ -211,7 +211,7 @@ void AddWordTest::wordTheFileCannotCarryIsNotWritten() {
     ScriptedDialogs dialogs;
     dialogs.answerInput(QStringLiteral("łódź"));
 
-    addWord(&main, Sprache::Deutsch, kLoaded, dialogs);
+    addWord(&main, Language::German, kLoaded, dialogs);
 
     QCOMPARE(dialogs.shown().size(), std::size_t(2));
     QVERIFY(dialogs.shown()[1].text.startsWith("Fataler Fehler !  "));

@@ -23,14 +23,14 @@ namespace {
 
 const QString kTopFile = QStringLiteral("Kavrel.top");
 
-// A step for Form2: types each name in turn and presses OK after each, as a
+// A step for NameEntryDialog: types each name in turn and presses OK after each, as a
 // player does who is told a name cannot be stored.
 ScriptedModal::Step enterNames(QStringList names, QStringList* refusedWhileOpen) {
-    return [names, refusedWhileOpen](QDialog& form2) {
+    return [names, refusedWhileOpen](QDialog& nameEntry) {
         for (const QString& name : names) {
-            ScriptedModal::type(form2, "Text1", name);
-            ScriptedModal::click(form2, "Command1");
-            if (form2.result() != QDialog::Accepted && refusedWhileOpen) {
+            ScriptedModal::type(nameEntry, "nameField", name);
+            ScriptedModal::click(nameEntry, "okButton");
+            if (nameEntry.result() != QDialog::Accepted && refusedWhileOpen) {
                 refusedWhileOpen->append(name);
             }
         }
@@ -63,28 +63,28 @@ class EndOfGameTest : public QObject {
 
 void EndOfGameTest::qualification_data() {
     QTest::addColumn<QByteArray>("before");  // null: no file
-    QTest::addColumn<long>("punkte");
-    QTest::addColumn<long>("worte");
+    QTest::addColumn<long>("score");
+    QTest::addColumn<long>("wordsFound");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QByteArray>("after");
-    QTest::addColumn<QByteArray>("spielername");  // Windows-1252
+    QTest::addColumn<QByteArray>("playerName");  // Windows-1252
 
     QTest::newRow("no file: score 0 enters")
         << QByteArray() << 0L << 0L << "Gast"
-        << "Form2" << topTenFile({{"Gast", 0, 0}}) << QByteArray("Gast");
+        << "nameEntryDialog" << topTenFile({{"Gast", 0, 0}}) << QByteArray("Gast");
     QTest::newRow("empty file counts as no table")
         << QByteArray("") << 512L << 14L << "Gast"
-        << "Form2" << topTenFile({{"Gast", 14, 512}}) << QByteArray("Gast");
+        << "nameEntryDialog" << topTenFile({{"Gast", 14, 512}}) << QByteArray("Gast");
     QTest::newRow("count without a number")
         << QByteArray("xyz\r\nAlt,1,5\r\n") << 7L << 1L << "Neu"
-        << "Form2" << topTenFile({{"Neu", 1, 7}}) << QByteArray("Neu");
+        << "nameEntryDialog" << topTenFile({{"Neu", 1, 7}}) << QByteArray("Neu");
 
     QList<TopTenLine> nineAfter = nineEntries();
     nineAfter.append({"Neu", 3, 50});
     QTest::newRow("9 entries: any score enters, 10 after")
         << topTenFile(nineEntries()) << 50L << 3L << "Neu"
-        << "Form2" << topTenFile(nineAfter) << QByteArray("Neu");
+        << "nameEntryDialog" << topTenFile(nineAfter) << QByteArray("Neu");
 
     // 1000 .. 200, then two entries of 100: a new 100 goes above both of them
     // and the former last entry is gone.
@@ -95,37 +95,37 @@ void EndOfGameTest::qualification_data() {
     tiedAfter.append(tied[8]);
     QTest::newRow("10 entries, equal to the 10th: enters above the ties")
         << topTenFile(tied) << 100L << 4L << "Neu"
-        << "Form2" << topTenFile(tiedAfter) << QByteArray("Neu");
+        << "nameEntryDialog" << topTenFile(tiedAfter) << QByteArray("Neu");
 
     QList<TopTenLine> topAfter = tenEntries().mid(0, 9);
     topAfter.prepend({"Neu", 30, 1000});
     QTest::newRow("equal to the best score: enters first")
         << topTenFile(tenEntries()) << 1000L << 30L << "Neu"
-        << "Form2" << topTenFile(topAfter) << QByteArray("Neu");
+        << "nameEntryDialog" << topTenFile(topAfter) << QByteArray("Neu");
 
     QTest::newRow("10 entries, below the 10th: game over, file unchanged")
         << topTenFile(tenEntries()) << 99L << 9L << ""
-        << "Form3" << topTenFile(tenEntries()) << QByteArray("");
+        << "gameOverDialog" << topTenFile(tenEntries()) << QByteArray("");
 
     QTest::newRow("empty name is stored as Kavrel")
         << QByteArray() << 230L << 9L << ""
-        << "Form2" << topTenFile({{"Kavrel", 9, 230}}) << QByteArray("Kavrel");
+        << "nameEntryDialog" << topTenFile({{"Kavrel", 9, 230}}) << QByteArray("Kavrel");
     QTest::newRow("name kept as typed, blanks inside")
         << QByteArray() << 12L << 2L << "Anna Lena"
-        << "Form2" << topTenFile({{"Anna Lena", 2, 12}}) << QByteArray("Anna Lena");
+        << "nameEntryDialog" << topTenFile({{"Anna Lena", 2, 12}}) << QByteArray("Anna Lena");
     QTest::newRow("German letters are written in Windows-1252")
         << QByteArray() << 12L << 2L << "Jürgen"
-        << "Form2" << topTenFile({{"J\xFCrgen", 2, 12}}) << QByteArray("J\xFCrgen");
+        << "nameEntryDialog" << topTenFile({{"J\xFCrgen", 2, 12}}) << QByteArray("J\xFCrgen");
 }
 
 void EndOfGameTest::qualification() {
     QFETCH(QByteArray, before);
-    QFETCH(long, punkte);
-    QFETCH(long, worte);
+    QFETCH(long, score);
+    QFETCH(long, wordsFound);
     QFETCH(QString, typed);
     QFETCH(QString, dialog);
     QFETCH(QByteArray, after);
-    QFETCH(QByteArray, spielername);
+    QFETCH(QByteArray, playerName);
 
     WorkDir dir;
     QVERIFY(dir.valid());
@@ -134,12 +134,12 @@ void EndOfGameTest::qualification() {
     QMainWindow main;
     ScriptedDialogs dialogs;
     ScriptedModal modal;
-    modal.then(dialog == QLatin1String("Form2")
+    modal.then(dialog == QLatin1String("nameEntryDialog")
                    ? enterNames({typed}, nullptr)
-                   : [](QDialog& form3) { ScriptedModal::click(form3, "Command1"); });
-    Form1State state;
-    state.Punkte = punkte;
-    state.Worte = worte;
+                   : [](QDialog& gameOverDialog) { ScriptedModal::click(gameOverDialog, "okButton"); });
+    GameState state;
+    state.score = score;
+    state.wordsFound = wordsFound;
 
     runEndOfGame(&main, state, dialogs, modal.show());
 
@@ -147,7 +147,7 @@ void EndOfGameTest::qualification() {
     QCOMPARE(modal.unscripted(), 0);
     QVERIFY(dialogs.shown().empty());
     QCOMPARE(WorkDir::read(kTopFile), after);
-    QCOMPARE(QByteArray::fromStdString(state.Spielername), spielername);
+    QCOMPARE(QByteArray::fromStdString(state.playerName), playerName);
     QCOMPARE(dir.files(), QStringList{kTopFile});  // no temporary file left behind
 }
 
@@ -156,27 +156,27 @@ void EndOfGameTest::refusesNameTheFileCannotCarry() {
     // typed (or not at all); the dialog says so and stays open.
     const QStringList refused{QStringLiteral("\"Gast"), QStringLiteral("Ga,st\""),
                               QStringLiteral("Gast\u4E00")};
-    for (const Sprache sprache : {Sprache::Deutsch, Sprache::English}) {
+    for (const Language language : {Language::German, Language::English}) {
         WorkDir dir;
         QMainWindow main;
         ScriptedDialogs dialogs;
         ScriptedModal modal;
         QStringList refusedWhileOpen;
         modal.then(enterNames(refused + QStringList{"Gast"}, &refusedWhileOpen));
-        Form1State state;
-        state.sprache = sprache;
-        state.Punkte = 40;
-        state.Worte = 2;
+        GameState state;
+        state.language = language;
+        state.score = 40;
+        state.wordsFound = 2;
 
         runEndOfGame(&main, state, dialogs, modal.show());
 
         QCOMPARE(refusedWhileOpen, refused);
         QCOMPARE(dialogs.shown().size(), std::size_t(refused.size()));
         for (const ShownBox& box : dialogs.shown()) {
-            QCOMPARE(box.title, sprache == Sprache::English ? "Error" : "Fehler");
+            QCOMPARE(box.title, language == Language::English ? "Error" : "Fehler");
             QVERIFY(!box.text.isEmpty());
         }
-        QCOMPARE(state.Spielername, std::string("Gast"));
+        QCOMPARE(state.playerName, std::string("Gast"));
         QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Gast", 2, 40}}));
     }
 }
@@ -199,9 +199,9 @@ void EndOfGameTest::namesReadBackAsTyped() {
     ScriptedDialogs dialogs;
     ScriptedModal modal;
     modal.then(enterNames({typed}, nullptr));
-    Form1State state;
-    state.Punkte = 40;
-    state.Worte = 2;
+    GameState state;
+    state.score = 40;
+    state.wordsFound = 2;
 
     runEndOfGame(&main, state, dialogs, modal.show());
 
@@ -212,17 +212,17 @@ void EndOfGameTest::namesReadBackAsTyped() {
 }
 
 void EndOfGameTest::reportsFailedWrite_data() {
-    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("textStart");
     QTest::addColumn<QString>("title");
-    QTest::newRow("German") << Sprache::Deutsch << "Fataler Fehler !  "
+    QTest::newRow("German") << Language::German << "Fataler Fehler !  "
                             << "Kavrel: Fataler Fehler";
-    QTest::newRow("English") << Sprache::English << "Fatal Error !  "
+    QTest::newRow("English") << Language::English << "Fatal Error !  "
                              << "Kavrel: Fatal Error";
 }
 
 void EndOfGameTest::reportsFailedWrite() {
-    QFETCH(Sprache, sprache);
+    QFETCH(Language, language);
     QFETCH(QString, textStart);
     QFETCH(QString, title);
 
@@ -233,9 +233,9 @@ void EndOfGameTest::reportsFailedWrite() {
     ScriptedDialogs dialogs;
     ScriptedModal modal;
     modal.then(enterNames({"Gast"}, nullptr));
-    Form1State state;
-    state.sprache = sprache;
-    state.Punkte = 10;
+    GameState state;
+    state.language = language;
+    state.score = 10;
 
     runEndOfGame(&main, state, dialogs, modal.show());
 
@@ -248,28 +248,28 @@ void EndOfGameTest::reportsFailedWrite() {
 }
 
 void EndOfGameTest::dialogTexts_data() {
-    QTest::addColumn<Sprache>("sprache");
-    QTest::addColumn<long>("punkte");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<long>("score");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("label");
-    QTest::newRow("Form2 German") << Sprache::Deutsch << 10L << "Form2"
+    QTest::newRow("nameEntryDialog German") << Language::German << 10L << "nameEntryDialog"
                                   << "Spielende"
                                   << "Bitte den Namen für die Top 10 eingeben.";
-    QTest::newRow("Form2 English") << Sprache::English << 10L << "Form2"
+    QTest::newRow("nameEntryDialog English") << Language::English << 10L << "nameEntryDialog"
                                    << "End of Game"
                                    << "Please enter your name for the Top 10!";
-    QTest::newRow("Form3 German") << Sprache::Deutsch << 0L << "Form3"
+    QTest::newRow("gameOverDialog German") << Language::German << 0L << "gameOverDialog"
                                   << "Spielende"
                                   << "Spielende!";
-    QTest::newRow("Form3 English") << Sprache::English << 0L << "Form3"
+    QTest::newRow("gameOverDialog English") << Language::English << 0L << "gameOverDialog"
                                    << "End of Game"
                                    << "Game Over!";
 }
 
 void EndOfGameTest::dialogTexts() {
-    QFETCH(Sprache, sprache);
-    QFETCH(long, punkte);
+    QFETCH(Language, language);
+    QFETCH(long, score);
     QFETCH(QString, dialog);
     QFETCH(QString, caption);
     QFETCH(QString, label);
@@ -284,7 +284,7 @@ void EndOfGameTest::dialogTexts() {
     modal.then([&](QDialog& shown) {
         QCOMPARE(shown.objectName(), dialog);
         QCOMPARE(shown.windowTitle(), caption);
-        QCOMPARE(shown.findChild<QLabel*>("Label1")->text(), label);
+        QCOMPARE(shown.findChild<QLabel*>("messageLabel")->text(), label);
         // No close box, no window menu, no minimise or maximise button.
         const Qt::WindowFlags flags = shown.windowFlags();
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
@@ -296,13 +296,13 @@ void EndOfGameTest::dialogTexts() {
         }
         // Escape does not close it without its button.
         shown.reject();
-        if (dialog == QLatin1String("Form2")) QCOMPARE(shown.result(), 0);
-        ScriptedModal::click(shown, "Command1");
+        if (dialog == QLatin1String("nameEntryDialog")) QCOMPARE(shown.result(), 0);
+        ScriptedModal::click(shown, "okButton");
         QCOMPARE(shown.result(), int(QDialog::Accepted));
     });
-    Form1State state;
-    state.sprache = sprache;
-    state.Punkte = punkte;
+    GameState state;
+    state.language = language;
+    state.score = score;
 
     runEndOfGame(&main, state, dialogs, modal.show());
     QCOMPARE(modal.shown(), std::vector<QString>{dialog});
@@ -333,9 +333,9 @@ void EndOfGameTest::damagedFileStillGivesValidTable() {
     ScriptedDialogs dialogs;
     ScriptedModal modal;
     modal.then(enterNames({"Neu"}, nullptr));
-    Form1State state;
-    state.Punkte = 150;
-    state.Worte = 1;
+    GameState state;
+    state.score = 150;
+    state.wordsFound = 1;
 
     runEndOfGame(&main, state, dialogs, modal.show());
 

@@ -9,7 +9,7 @@
 #include "WorkDir.h"
 #include "platform/ScriptedDialogs.h"
 #include "ui/dialogs/Flows.h"
-#include "ui/dialogs/Topform.h"
+#include "ui/dialogs/TopTenWindow.h"
 
 using namespace kavrel;
 using namespace kavrel::dialogs;
@@ -20,16 +20,16 @@ namespace {
 
 const QString kTopFile = QStringLiteral("Kavrel.top");
 
-Topform* openView(QMainWindow& main) {
-    const QList<Topform*> views = main.findChildren<Topform*>();
+TopTenWindow* openView(QMainWindow& main) {
+    const QList<TopTenWindow*> views = main.findChildren<TopTenWindow*>();
     return views.size() == 1 ? views.front() : nullptr;
 }
 
-// Label1(0) .. Label1(29), row by row: name, words, score.
-QStringList cells(Topform* view) {
+// entry0 .. entry29, row by row: name, words, score.
+QStringList cells(TopTenWindow* view) {
     QStringList texts;
-    for (int i = 0; i < 3 * Topform::kRows; ++i) {
-        texts << view->findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i))->text();
+    for (int i = 0; i < 3 * TopTenWindow::kRows; ++i) {
+        texts << view->findChild<QLabel*>(QStringLiteral("entry%1").arg(i))->text();
     }
     return texts;
 }
@@ -37,13 +37,13 @@ QStringList cells(Topform* view) {
 QStringList rowsOf(const QList<QStringList>& rows) {
     QStringList texts;
     for (const QStringList& row : rows) texts << row;
-    while (texts.size() < 3 * Topform::kRows) texts << QString();
+    while (texts.size() < 3 * TopTenWindow::kRows) texts << QString();
     return texts;
 }
 
 // Closes the view as the player does and lets its deferred deletion run.
-void closeView(Topform* view) {
-    view->findChild<QPushButton*>("Command1")->click();
+void closeView(TopTenWindow* view) {
+    view->findChild<QPushButton*>("okButton")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -95,47 +95,47 @@ void TopTenViewTest::showsFile() {
     WorkDir dir;
     if (!file.isNull()) QVERIFY(WorkDir::write(kTopFile, file));
     QMainWindow main;
-    showTopTen(&main, Sprache::Deutsch);
+    showTopTen(&main, Language::German);
 
-    Topform* view = openView(main);
+    TopTenWindow* view = openView(main);
     QVERIFY(view);
     QVERIFY(view->isVisible());
     QVERIFY(!view->isModal());
     QCOMPARE(view->windowTitle(), "Kavrel Top 10");
-    for (int r = 1; r <= Topform::kRows; ++r) {
-        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("Nummer%1").arg(r))->text(),
+    for (int r = 1; r <= TopTenWindow::kRows; ++r) {
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("rank%1").arg(r))->text(),
                  QStringLiteral("%1.").arg(r));
     }
     QCOMPARE(cells(view), shown);
-    QCOMPARE(view->findChild<QLabel*>("Label1(0)")->textFormat(), Qt::PlainText);
+    QCOMPARE(view->findChild<QLabel*>("entry0")->textFormat(), Qt::PlainText);
 }
 
 void TopTenViewTest::headersByLanguage_data() {
-    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("German") << Sprache::Deutsch << "Worte:"
+    QTest::newRow("German") << Language::German << "Worte:"
                             << "Fenster schließen";
-    QTest::newRow("English") << Sprache::English << "Words:"
+    QTest::newRow("English") << Language::English << "Words:"
                              << "Close";
 }
 
 void TopTenViewTest::headersByLanguage() {
-    QFETCH(Sprache, sprache);
+    QFETCH(Language, language);
     QFETCH(QString, words);
     QFETCH(QString, tooltip);
 
     WorkDir dir;
     QMainWindow main;
-    showTopTen(&main, sprache);
-    Topform* view = openView(main);
+    showTopTen(&main, language);
+    TopTenWindow* view = openView(main);
     QVERIFY(view);
     QCOMPARE(view->windowTitle(), "Kavrel Top 10");
     QVERIFY(!view->windowIcon().isNull());
     QCOMPARE(view->findChild<QLabel*>("Name")->text(), "Name:");
     QCOMPARE(view->findChild<QLabel*>("Words")->text(), words);
     QCOMPARE(view->findChild<QLabel*>("Score")->text(), "Score:");
-    QCOMPARE(view->findChild<QPushButton*>("Command1")->toolTip(), tooltip);
+    QCOMPARE(view->findChild<QPushButton*>("okButton")->toolTip(), tooltip);
     // Every control can be told apart by assistive tools.
     for (QWidget* child : view->findChildren<QWidget*>()) {
         QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
@@ -146,48 +146,48 @@ void TopTenViewTest::notRefreshedWhileOpenAndOneAtATime() {
     WorkDir dir;
     QVERIFY(WorkDir::write(kTopFile, topTenFile({{"Alt", 1, 10}})));
     QMainWindow main;
-    showTopTen(&main, Sprache::Deutsch);
-    Topform* first = openView(main);
+    showTopTen(&main, Language::German);
+    TopTenWindow* first = openView(main);
     QVERIFY(first);
 
     // A game ends and writes a new table while the view is open.
     QVERIFY(WorkDir::write(kTopFile, topTenFile({{"Neu", 2, 20}})));
-    showTopTen(&main, Sprache::Deutsch);
-    QCOMPARE(main.findChildren<Topform*>().size(), 1);
+    showTopTen(&main, Language::German);
+    QCOMPARE(main.findChildren<TopTenWindow*>().size(), 1);
     QCOMPARE(openView(main), first);
     QCOMPARE(cells(first), rowsOf({{"Alt", "1", "10"}}));
 
     // Closed and opened again, it reads the file anew.
     closeView(first);
-    QVERIFY(main.findChildren<Topform*>().isEmpty());
-    showTopTen(&main, Sprache::Deutsch);
+    QVERIFY(main.findChildren<TopTenWindow*>().isEmpty());
+    showTopTen(&main, Language::German);
     QVERIFY(openView(main));
     QCOMPARE(cells(openView(main)), rowsOf({{"Neu", "2", "20"}}));
 
     // Closed but not yet deleted: a new view opens, the old one is not shown.
-    Topform* second = openView(main);
+    TopTenWindow* second = openView(main);
     second->close();
-    showTopTen(&main, Sprache::Deutsch);
+    showTopTen(&main, Language::German);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(main.findChildren<Topform*>().size(), 1);
+    QCOMPARE(main.findChildren<TopTenWindow*>().size(), 1);
     QVERIFY(openView(main)->isVisible());
 }
 
 void TopTenViewTest::deletion_data() {
-    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("fileBefore");
     QTest::addColumn<MsgResult>("answer");
     QTest::addColumn<bool>("fileAfter");
 
-    QTest::newRow("Yes deletes") << Sprache::Deutsch << true << MsgResult::Yes << false;
-    QTest::newRow("No keeps") << Sprache::Deutsch << true << MsgResult::No << true;
-    QTest::newRow("Yes without a file") << Sprache::Deutsch << false << MsgResult::Yes << false;
-    QTest::newRow("English Yes deletes") << Sprache::English << true << MsgResult::Yes << false;
-    QTest::newRow("English No keeps") << Sprache::English << true << MsgResult::No << true;
+    QTest::newRow("Yes deletes") << Language::German << true << MsgResult::Yes << false;
+    QTest::newRow("No keeps") << Language::German << true << MsgResult::No << true;
+    QTest::newRow("Yes without a file") << Language::German << false << MsgResult::Yes << false;
+    QTest::newRow("English Yes deletes") << Language::English << true << MsgResult::Yes << false;
+    QTest::newRow("English No keeps") << Language::English << true << MsgResult::No << true;
 }
 
 void TopTenViewTest::deletion() {
-    QFETCH(Sprache, sprache);
+    QFETCH(Language, language);
     QFETCH(bool, fileBefore);
     QFETCH(MsgResult, answer);
     QFETCH(bool, fileAfter);
@@ -199,13 +199,13 @@ void TopTenViewTest::deletion() {
     ScriptedDialogs dialogs;
     dialogs.answerMessage(answer);
 
-    deleteTopTen(&main, sprache, dialogs);
+    deleteTopTen(&main, language, dialogs);
 
     // One question and nothing after it, whatever happened to the file.
     QCOMPARE(dialogs.shown().size(), std::size_t(1));
     const ShownBox& box = dialogs.shown().front();
     QCOMPARE(box.style, MsgStyle::Question);
-    if (sprache == Sprache::English) {
+    if (language == Language::English) {
         QCOMPARE(box.text, "Do you really want to delete the Top 10 table?  ");
         QCOMPARE(box.title, "Question");
     } else {

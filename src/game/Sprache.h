@@ -1,8 +1,0 @@
-#pragma once
-
-namespace kavrel {
-
-// The running language, with the values the language file and the windows use.
-enum class Sprache : int { Deutsch = 0, English = -1 };
-
-}  // namespace kavrel

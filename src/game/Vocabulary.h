@@ -1,0 +1,39 @@
+#pragma once
+// The vocabulary in file order: every word kept as Windows-1252 bytes in one
+// buffer, so a vocabulary of hundreds of thousands of words costs one
+// allocation and stays close to the size of its file.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavrel {
+
+class Vocabulary {
+public:
+    Vocabulary() = default;
+    Vocabulary(std::initializer_list<std::string_view> words);
+
+    void reserve(std::size_t words, std::size_t bytes);
+    void add(std::string_view word);
+
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+
+    // 0 <= i < size(); the word at file position i + 1.
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+    }
+
+    // True when some word equals `word` exactly, byte for byte.
+    bool contains(std::string_view word) const;
+
+private:
+    std::string bytes_;
+    std::vector<std::uint32_t> ends_;  // one past the last byte of each word
+};
+
+}  // namespace kavrel

@@ -1,0 +1,162 @@
+#include "ui/dialogs/AboutDialog.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "ui/dialogs/AboutTexts.h"
+#include "ui/dialogs/DialogPictures.h"
+#include "ui/dialogs/Homepage.h"
+#include "ui/dialogs/Placement.h"
+#include "ui/look/Look.h"
+#include "ui/look/Twips.h"
+
+namespace kavrel::dialogs {
+
+using look::arialFont;
+using look::kDarkTeal;
+using look::px;
+using look::sansFont;
+using look::setTextColour;
+using look::twipsRect;
+using look::twipsSize;
+
+namespace {
+
+// The default face of a label that was given no font of its own.
+constexpr qreal kPlainPoints = 8.25;
+
+QLabel* makeLabel(QWidget* parent, const char* objectName, const QRect& geometry) {
+    QLabel* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setGeometry(geometry);
+    label->setFont(sansFont(kPlainPoints));
+    return label;
+}
+
+// Shrinks the button's font, a quarter point at a time, until its caption
+// fits on one line: an elided caption would not say where the button leads.
+void fitTextToWidth(QToolButton* button) {
+    constexpr int kMargin = 8;  // the frame and padding of the button
+    constexpr qreal kSmallest = 6;
+    QFont font = button->font();
+    while (QFontMetrics(font).horizontalAdvance(button->text()) > button->width() - kMargin &&
+           font.pointSizeF() > kSmallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    button->setFont(font);
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(QWidget* main, Language language, Dialogs& dialogs, OpenDocument openAddress)
+    : QDialog(main), language_(language), dialogs_(dialogs), openAddress_(std::move(openAddress)) {
+    setObjectName(QStringLiteral("aboutDialog"));
+    // A fixed dialog frame with a close box and nothing else.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsSize(7005, 4035));
+    setWindowTitle(QStringLiteral("über Kavrel"));
+    setWindowIcon(informationIcon());
+    buildHeader();
+    buildButtons();
+    buildTerms();
+    applyLanguageTexts();
+    centreOver(this, nullptr);
+}
+
+void AboutDialog::buildHeader() {
+    icon_ = makeLabel(this, "icon", twipsRect(255, 240, 480, 480));
+    icon_->setPixmap(programIcon().pixmap(px(480), px(480)));
+    icon_->setAccessibleName(QStringLiteral("Kavrel"));
+
+    nameLabel_ = makeLabel(this, "nameLabel", twipsRect(1080, 240, 750, 285));
+    nameLabel_->setText(QStringLiteral("Kavrel"));
+    nameLabel_->setFont(arialFont(12, true));
+    nameLabel_->adjustSize();  // sized to its text
+
+    versionLabel_ = makeLabel(this, "versionLabel", twipsRect(1050, 705, 855, 285));
+    versionLabel_->setMinimumWidth(versionLabel_->width());
+    taglineLabel_ = makeLabel(this, "taglineLabel", twipsRect(1080, 1080, 3255, 255));
+    taglineLabel_->setText(QStringLiteral("Eine Fromselei"));
+    taglineLabel_->setFont(sansFont(9.75));
+    for (QLabel* label : {nameLabel_, versionLabel_, taglineLabel_}) setTextColour(label, kDarkTeal);
+
+    noticeLabel_ = makeLabel(this, "noticeLabel", twipsRect(1080, 1680, 3015, 855));
+    noticeLabel_->setWordWrap(true);
+    noticeLabel_->setText(aboutNotice());
+}
+
+void AboutDialog::buildButtons() {
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(twipsRect(4560, 240, 2175, 735));
+    okButton_->setFont(sansFont(12, true));
+    okButton_->setToolTip(QStringLiteral("Fenster schließen"));
+    okButton_->setAccessibleName(QStringLiteral("OK"));
+    // Enter presses it while no other button has the focus; Escape is
+    // QDialog's reject, which closes the dialog the same way.
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    // A tool button, because it can stack the picture over the caption as a
+    // picture button does; a push button would put them side by side.
+    homepageButton_ = new QToolButton(this);
+    homepageButton_->setObjectName(QStringLiteral("homepageButton"));
+    homepageButton_->setText(QStringLiteral("Homepage besuchen"));
+    homepageButton_->setGeometry(twipsRect(4560, 1200, 2175, 855));
+    homepageButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    homepageButton_->setIcon(housePicture());
+    homepageButton_->setIconSize(QSize(32, 32));
+    homepageButton_->setFocusPolicy(Qt::StrongFocus);
+    homepageButton_->setToolTip(QString(kHomepageHost) + QStringLiteral(" besuchen"));
+    connect(homepageButton_, &QToolButton::clicked, this, &AboutDialog::askToVisitHomepage);
+}
+
+void AboutDialog::buildTerms() {
+    // separator_: a horizontal rule from (240, 2640) to (6720, 2640).
+    separator_ = new QFrame(this);
+    separator_->setObjectName(QStringLiteral("separator"));
+    separator_->setFrameShape(QFrame::HLine);
+    separator_->setFrameShadow(QFrame::Plain);
+    separator_->setGeometry(px(240), px(2640), px(6720 - 240), 1);
+
+    termsLabel_ = makeLabel(this, "termsLabel", twipsRect(360, 2880, 6420, 930));
+    termsLabel_->setWordWrap(true);
+    termsLabel_->setText(aboutTerms(Language::German));
+}
+
+void AboutDialog::applyLanguageTexts() {
+    versionLabel_->setText(QStringLiteral("Version 1.0"));
+    if (language_ == Language::English) {
+        setWindowTitle(QStringLiteral("about Kavrel"));
+        homepageButton_->setText(QStringLiteral("Visit Author's Homepage"));
+        versionLabel_->setText(QStringLiteral("V 1.0"));
+        termsLabel_->setText(aboutTerms(Language::English));
+        okButton_->setToolTip(QStringLiteral("Close"));
+        homepageButton_->setToolTip(kHomepageHost);
+    }
+    // Today's sans faces run wider than the ones the controls were sized for.
+    versionLabel_->adjustSize();
+    fitTextToWidth(homepageButton_);
+    // Every control tells assistive tools what it is, in the running language.
+    for (QLabel* label : {nameLabel_, versionLabel_, taglineLabel_, noticeLabel_, termsLabel_}) {
+        label->setAccessibleName(label->text());
+    }
+    separator_->setAccessibleName(language_ == Language::English ? QStringLiteral("Separator")
+                                                          : QStringLiteral("Trennlinie"));
+    okButton_->setAccessibleDescription(okButton_->toolTip());
+    homepageButton_->setAccessibleName(homepageButton_->text());
+    homepageButton_->setAccessibleDescription(homepageButton_->toolTip());
+}
+
+void AboutDialog::askToVisitHomepage() {
+    const MsgResult answer = dialogs_.message(
+        this, homepageQuestion(language_), MsgStyle::WarningOkCancel, QStringLiteral("Internet"));
+    if (answer != MsgResult::Ok) return;
+    if (openAddress_) openAddress_(QString(kHomepageAddress));
+}
+
+}  // namespace kavrel::dialogs

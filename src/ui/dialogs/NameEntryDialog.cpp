@@ -1,0 +1,97 @@
+#include "ui/dialogs/NameEntryDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/dialogs/Placement.h"
+#include "ui/look/Look.h"
+#include "ui/look/Twips.h"
+
+namespace kavrel::dialogs {
+
+using look::arialFont;
+using look::kTeal;
+using look::setTextColour;
+using look::timesFont;
+using look::twipsRect;
+using look::twipsSize;
+
+namespace {
+
+const QString kDefaultName = QStringLiteral("Kavrel");
+
+// Names the Top 10 file cannot carry are rare: a character outside the code
+// page, or a double quote where the field rules need quotes.
+QString refusedText(Language language) {
+    if (language == Language::English) {
+        return QStringLiteral(
+            " This name cannot be stored in the Top 10 as typed.  \r\n"
+            " Please leave out double quotes and special characters.  ");
+    }
+    return QStringLiteral(
+        " Dieser Name kann so nicht in die Top 10 eingetragen werden.  \r\n"
+        " Bitte ohne Anführungszeichen und Sonderzeichen eingeben.  ");
+}
+
+}  // namespace
+
+NameEntryDialog::NameEntryDialog(QWidget* main, Language language, Dialogs& dialogs, NameCheck fits)
+    : QDialog(main),
+      language_(language),
+      dialogs_(dialogs),
+      fits_(std::move(fits)),
+      playerName_(kDefaultName),
+      nameField_(new QLineEdit(this)),
+      messageLabel_(new QLabel(this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)) {
+    const bool english = language == Language::English;
+    setObjectName(QStringLiteral("nameEntryDialog"));
+    setCaptionOnlyFrame(this);
+    setFixedSize(twipsSize(6015, 3150));
+    setWindowTitle(english ? QStringLiteral("End of Game") : QStringLiteral("Spielende"));
+
+    messageLabel_->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel_->setGeometry(twipsRect(120, 1320, 5775, 615));
+    messageLabel_->setText(english ? QStringLiteral("Please enter your name for the Top 10!")
+                            : QStringLiteral("Bitte den Namen für die Top 10 eingeben."));
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setWordWrap(true);
+    messageLabel_->setFont(arialFont(12));
+    setTextColour(messageLabel_, kTeal);
+
+    nameField_->setObjectName(QStringLiteral("nameField"));
+    nameField_->setGeometry(twipsRect(360, 360, 5295, 495));
+    nameField_->setAlignment(Qt::AlignCenter);
+    nameField_->setFont(timesFont(14.25));
+    nameField_->setAccessibleName(english ? QStringLiteral("Your name") : QStringLiteral("Ihr Name"));
+    nameField_->setAccessibleDescription(messageLabel_->text());
+    messageLabel_->setBuddy(nameField_);
+    messageLabel_->setAccessibleName(messageLabel_->text());
+
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(twipsRect(1680, 2160, 2655, 615));
+    okButton_->setDefault(true);
+    okButton_->setAccessibleName(QStringLiteral("OK"));
+    connect(okButton_, &QPushButton::clicked, this, &NameEntryDialog::acceptName);
+
+    nameField_->setFocus();
+    centreOver(this, main);
+}
+
+void NameEntryDialog::acceptName() {
+    // The name is kept exactly as typed: no trimming.
+    QString name = nameField_->text();
+    if (name.isEmpty()) name = kDefaultName;
+    if (fits_ && !fits_(name)) {
+        const bool english = language_ == Language::English;
+        dialogs_.message(this, refusedText(language_), MsgStyle::Information,
+                         english ? QStringLiteral("Error") : QStringLiteral("Fehler"));
+        nameField_->setFocus();
+        return;
+    }
+    playerName_ = name;
+    accept();
+}
+
+}  // namespace kavrel::dialogs

@@ -1,0 +1,136 @@
+#include "ui/dialogs/TopTenWindow.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/dialogs/DialogPictures.h"
+#include "ui/dialogs/Placement.h"
+#include "ui/look/Look.h"
+#include "ui/look/Twips.h"
+
+namespace kavrel::dialogs {
+
+using look::arialFont;
+using look::kDarkTeal;
+using look::px;
+using look::sansFont;
+using look::setTextColour;
+using look::twipsRect;
+using look::twipsSize;
+
+namespace {
+
+constexpr int kTableTop = 840;
+constexpr int kRowPitch = 360;
+constexpr int kRowHeight = 255;
+constexpr qreal kHeaderPoints = 11.25;
+constexpr qreal kTablePoints = 9.75;
+
+struct Column {
+    int left;
+    int width;
+    Qt::Alignment alignment;
+};
+
+// The three labels of a rank, in the order name, words, score.
+constexpr std::array<Column, 3> kColumns{{
+    {600, 2175, Qt::AlignLeft | Qt::AlignVCenter},
+    {2880, 855, Qt::AlignCenter},
+    {3840, 1935, Qt::AlignCenter},
+}};
+
+int rowTop(int rank) {
+    return kTableTop + kRowPitch * (rank - 1);
+}
+
+}  // namespace
+
+TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& table)
+    : QWidget(main),
+      line_(new QFrame(this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)) {
+    const bool english = language == Language::English;
+    setObjectName(QStringLiteral("topTenWindow"));
+    // A window of its own with a fixed single border and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twipsSize(5925, 5910));
+    setWindowTitle(QStringLiteral("Kavrel Top 10"));
+    setWindowIcon(programIcon());
+
+    const QString wordsHeader = english ? QStringLiteral("Words") : QStringLiteral("Worte");
+    header("Name", QStringLiteral("Name:"), 600, 1455, Qt::AlignLeft | Qt::AlignVCenter);
+    header("Words", wordsHeader + QLatin1Char(':'), 2880, 855, Qt::AlignCenter);
+    header("Score", QStringLiteral("Score:"), 4080, 1335, Qt::AlignCenter);
+    const std::array<QString, 3> roles{QStringLiteral("Name"), wordsHeader,
+                                       QStringLiteral("Score")};
+
+    for (int r = 1; r <= kRows; ++r) {
+        QLabel* number = new QLabel(QStringLiteral("%1.").arg(r), this);
+        number->setObjectName(QStringLiteral("rank%1").arg(r));
+        number->setGeometry(twipsRect(240, rowTop(r), 255, kRowHeight));
+        number->setAlignment(Qt::AlignCenter);
+        number->setFont(sansFont(kTablePoints));
+        number->setAccessibleName(english ? QStringLiteral("Rank %1").arg(r)
+                                          : QStringLiteral("Platz %1").arg(r));
+        rankLabels_[r - 1] = number;
+        for (int c = 0; c < 3; ++c) {
+            const Column& column = kColumns[c];
+            const int index = 3 * (r - 1) + c;
+            QLabel* cell = new QLabel(this);
+            cell->setObjectName(QStringLiteral("entry%1").arg(index));
+            cell->setGeometry(twipsRect(column.left, rowTop(r), column.width, kRowHeight));
+            cell->setAlignment(column.alignment);
+            cell->setFont(sansFont(kTablePoints));
+            // A name is shown as typed, never read as markup.
+            cell->setTextFormat(Qt::PlainText);
+            cell->setAccessibleName(QStringLiteral("%1 %2").arg(roles[c]).arg(r));
+            entryLabels_[index] = cell;
+        }
+    }
+
+    // line_: a horizontal rule from (255, 4590) to (5655, 4590).
+    line_->setObjectName(QStringLiteral("line"));
+    line_->setFrameShape(QFrame::HLine);
+    line_->setFrameShadow(QFrame::Plain);
+    line_->setGeometry(px(255), px(4590), px(5655 - 255), 1);
+    line_->setAccessibleName(english ? QStringLiteral("Separator") : QStringLiteral("Trennlinie"));
+
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(twipsRect(2400, 4920, 1335, 735));
+    okButton_->setToolTip(english ? QStringLiteral("Close") : QStringLiteral("Fenster schließen"));
+    okButton_->setAccessibleName(QStringLiteral("OK"));
+    okButton_->setAccessibleDescription(okButton_->toolTip());
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+
+    fill(table);
+    centreOver(this, main);
+}
+
+QLabel* TopTenWindow::header(const char* objectName, const QString& text, int left, int width,
+                        Qt::Alignment alignment) {
+    QLabel* label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(objectName));
+    label->setGeometry(twipsRect(left, 360, width, 255));
+    label->setAlignment(alignment);
+    label->setFont(arialFont(kHeaderPoints, true));
+    setTextColour(label, kDarkTeal);
+    label->setAccessibleName(text);
+    return label;
+}
+
+void TopTenWindow::fill(const TopTenTable& table) {
+    const int shown = static_cast<int>(std::min<std::size_t>(table.size(), kRows));
+    for (int i = 0; i < shown; ++i) {
+        entryLabels_[3 * i]->setText(table[i].name);
+        entryLabels_[3 * i + 1]->setText(table[i].words);
+        entryLabels_[3 * i + 2]->setText(table[i].score);
+    }
+}
+
+}  // namespace kavrel::dialogs

@@ -1,0 +1,115 @@
+#pragma once
+// The real main window, offscreen, in a working directory of its own, with
+// scripted message boxes, a letter draw that deals the signs a test asks for,
+// and recording sound and document opener. No test ever waits on a modal box.
+
+#include <QByteArray>
+#include <QDialog>
+#include <QTest>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "WorkDir.h"
+#include "game/LetterDraw.h"
+#include "game/RandomSource.h"
+#include "platform/RecordingDocumentOpener.h"
+#include "platform/RecordingSound.h"
+#include "platform/ScriptedDialogs.h"
+#include "ui/MainWindow.h"
+
+namespace kavrel::ui::testing {
+
+// Deals the queued signs in order (Windows-1252 bytes, "*" the joker); "E"
+// once the queue is empty. Knows the language through `language`.
+class SignRandom final : public RandomSource {
+  public:
+    void deal(const std::string& signs) {
+        for (char sign : signs) queue_.push_back(sign);
+    }
+    void seedFromClock() override { ++seeds; }
+    double next() override {
+        char sign = 'E';
+        if (!queue_.empty()) {
+            sign = queue_.front();
+            queue_.pop_front();
+        }
+        const int range = drawRange(language);
+        for (int n = 1; n <= range; ++n) {
+            if (signOfDraw(language, n) == sign) return (n - 0.5) / range;
+        }
+        return 0.0;
+    }
+
+    Language language = Language::German;
+    int seeds = 0;
+
+  private:
+    std::deque<char> queue_;
+};
+
+// The working directory outlives the window: it is the base, so the window
+// goes first.
+class MainWindowFixture : public kavrel::testing::WorkDir {
+  public:
+    // A German run with a small vocabulary: Kavrel.ini says "deutsch".
+    void germanFiles(const QByteArray& vocabulary = "HAUS\r\nBAUM\r\n") {
+        write(QStringLiteral("Kavrel.ini"), "deutsch\r\n");
+        write(QStringLiteral("Deutsch.ix"), vocabulary);
+    }
+    void englishFiles(const QByteArray& vocabulary = "HOUSE\r\nTREE\r\n") {
+        write(QStringLiteral("Kavrel.ini"), "english\r\n");
+        write(QStringLiteral("English.ix"), vocabulary);
+        random.language = Language::English;
+    }
+
+    // The window as designed, before its load.
+    MainWindow& create() {
+        MainWindowServices services;
+        services.dialogs = &dialogs;
+        services.random = &random;
+        services.sound = &sound;
+        services.opener = &opener;
+        services.showModal = [this](QDialog& dialog) {
+            modalShown.push_back(dialog.objectName());
+            if (onModal) onModal(dialog);
+        };
+        services.endProgram = [this] { ++programEnds; };
+        services.loadGermanTranslations = [this] { ++translationLoads; };
+        services.loadVocabulary = loadVocabulary;
+        window = std::make_unique<MainWindow>(services);
+        return *window;
+    }
+
+    // Created and loaded; the result of the load in `loaded`.
+    MainWindow& start() {
+        create();
+        loaded = window->startUp();
+        return *window;
+    }
+
+    // Started, shown and active, so that its shortcuts and keys reach it.
+    MainWindow& startShown() {
+        start();
+        window->showCentred();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
+        return *window;
+    }
+
+    ScriptedDialogs dialogs;
+    SignRandom random;
+    RecordingSound sound;
+    RecordingDocumentOpener opener;
+    std::function<void(QDialog&)> onModal;  // plays the player's part on a dialog
+    // The program's vocabulary loader; empty: the window reads the file itself.
+    std::function<std::optional<Vocabulary>(Language)> loadVocabulary;
+    std::vector<QString> modalShown;        // object names, oldest first
+    int programEnds = 0;
+    int translationLoads = 0;
+    bool loaded = false;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace kavrel::ui::testing

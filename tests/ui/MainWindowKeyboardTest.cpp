@@ -1,0 +1,284 @@
+// Playing without a mouse, and what a screen reader finds: letter keys and
+// digits pick, the arrows move the board cursor along the lattice, Space and
+// Enter drop; every cell, button and counter is named in the running language
+// and found words and the end of the game are announced.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "MainWindowFixture.h"
+#include "ui/Announcer.h"
+#include "ui/BoardCell.h"
+#include "ui/BoardCursor.h"
+
+using namespace kavrel;
+using namespace kavrel::ui;
+using kavrel::ui::testing::MainWindowFixture;
+
+Q_DECLARE_METATYPE(kavrel::ui::CellPosition)
+
+namespace {
+
+// Moves the board cursor to (r, c) with the arrow keys, down column 7 first.
+void cursorTo(MainWindow& w, int r, int c) {
+    if (!w.boardCursor()) QTest::keyClick(&w, Qt::Key_Up);  // appears at G7
+    while (w.boardCursor()->c != 7 && w.boardCursor()->r != r) {
+        QTest::keyClick(&w, w.boardCursor()->c < 7 ? Qt::Key_Right : Qt::Key_Left);
+    }
+    while (w.boardCursor()->r != r) {
+        QTest::keyClick(&w, w.boardCursor()->r < r ? Qt::Key_Down : Qt::Key_Up);
+    }
+    while (w.boardCursor()->c != c) {
+        QTest::keyClick(&w, w.boardCursor()->c < c ? Qt::Key_Right : Qt::Key_Left);
+    }
+}
+
+QString accessibleName(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+class MainWindowKeyboardTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void cellsAreButtonsWhileAScreenReaderListens();  // first: before any MainWindow exists
+    void cursorMovesAlongTheLattice_data();
+    void cursorMovesAlongTheLattice();
+    void cursorAppearsOnlyWithAnArrowKey();
+    void digitsPressVisibleEnabledButtons();
+    void lettersPressTheFirstButtonWithTheSign();
+    void focusedControlsDoNotSwallowTheKeys();
+    void namesFollowTheBoard_data();
+    void namesFollowTheBoard();
+    void cellsArePressableByAssistiveTechnology();
+    void wholeGameByKeyboard();
+};
+
+// With a screen reader listening, every name given while the window is built
+// asks for an accessible interface at once, and the first answer is kept.
+void MainWindowKeyboardTest::cellsAreButtonsWhileAScreenReaderListens() {
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->object() != nullptr) (void)event->accessibleInterface();
+    });
+    MainWindowFixture f;
+    f.germanFiles();
+    MainWindow& w = f.start();
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.cell(1, 1))->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.announcer())->role(),
+             QAccessible::Notification);
+}
+
+void MainWindowKeyboardTest::cursorMovesAlongTheLattice_data() {
+    QTest::addColumn<CellPosition>("from");
+    QTest::addColumn<int>("dr");
+    QTest::addColumn<int>("dc");
+    QTest::addColumn<CellPosition>("to");
+    QTest::newRow("along a full row") << CellPosition{7, 7} << 0 << 1 << CellPosition{7, 8};
+    QTest::newRow("along a full column") << CellPosition{7, 7} << 1 << 0 << CellPosition{8, 7};
+    QTest::newRow("sparse row jumps to the next column")
+        << CellPosition{2, 1} << 0 << 1 << CellPosition{2, 4};
+    QTest::newRow("sparse column jumps to the next row")
+        << CellPosition{1, 2} << 1 << 0 << CellPosition{4, 2};
+    QTest::newRow("into a crossing") << CellPosition{3, 4} << 1 << 0 << CellPosition{4, 4};
+    QTest::newRow("left edge stays") << CellPosition{5, 1} << 0 << -1 << CellPosition{5, 1};
+    QTest::newRow("top edge stays") << CellPosition{1, 6} << -1 << 0 << CellPosition{1, 6};
+    QTest::newRow("bottom right corner") << CellPosition{13, 13} << 1 << 0 << CellPosition{13, 13};
+    QTest::newRow("last sparse cell of a row")
+        << CellPosition{12, 13} << 0 << 1 << CellPosition{12, 13};
+    QTest::newRow("sparse row leftwards") << CellPosition{11, 10} << 0 << -1 << CellPosition{11, 7};
+}
+
+void MainWindowKeyboardTest::cursorMovesAlongTheLattice() {
+    QFETCH(CellPosition, from);
+    QFETCH(int, dr);
+    QFETCH(int, dc);
+    QFETCH(CellPosition, to);
+    const CellPosition got = nextCell(from, dr, dc);
+    QCOMPARE(got.r, to.r);
+    QCOMPARE(got.c, to.c);
+}
+
+void MainWindowKeyboardTest::cursorAppearsOnlyWithAnArrowKey() {
+    MainWindowFixture f;
+    f.germanFiles();
+    MainWindow& w = f.startShown();
+    for (BoardCell* cell : w.findChildren<BoardCell*>()) QVERIFY(!cell->hasCursorFrame());
+    QTest::keyClick(&w, Qt::Key_Space);  // nothing to drop on yet
+    QVERIFY(!w.boardCursor());
+    QTest::keyClick(&w, Qt::Key_Left);
+    QCOMPARE(w.boardCursor(), std::optional<CellPosition>(CellPosition{7, 7}));
+    QVERIFY(w.cell(7, 7)->hasCursorFrame());
+    QTest::keyClick(&w, Qt::Key_Left);
+    QVERIFY(!w.cell(7, 7)->hasCursorFrame());
+    QVERIFY(w.cell(7, 6)->hasCursorFrame());
+    // The frame is drawn over the tile; the tile itself stays as it was.
+    QCOMPARE(w.cell(7, 6)->accessibleName(), QStringLiteral("G6 leer"));
+}
+
+void MainWindowKeyboardTest::digitsPressVisibleEnabledButtons() {
+    MainWindowFixture f;
+    f.germanFiles();
+    f.random.deal("ABCDEFGHI");
+    MainWindow& w = f.startShown();
+    w.menu().level1Action->trigger();  // only 2, 5 and 8 are offered
+    QTest::keyClick(&w, Qt::Key_1);
+    QCOMPARE(w.game().state().lettersUsed, 0);
+    QTest::keyClick(&w, Qt::Key_5);
+    QCOMPARE(w.game().state().lettersUsed, 1);
+    QCOMPARE(w.game().state().hand, std::string("E"));
+    QCOMPARE(w.game().state().pickedButton, 5);
+    QTest::keyClick(&w, Qt::Key_8, Qt::KeypadModifier);
+    QCOMPARE(w.game().state().pickedButton, 8);
+}
+
+void MainWindowKeyboardTest::lettersPressTheFirstButtonWithTheSign() {
+    MainWindowFixture f;
+    f.germanFiles();
+    f.random.deal("EAE*\xC4QQQQ");  // E A E * Ä Q Q Q Q
+    MainWindow& w = f.startShown();
+    QTest::keyClick(&w, Qt::Key_E);  // lower case: the first E, button 1
+    QCOMPARE(w.game().state().pickedButton, 1);
+    w.letterButton(1)->setEnabled(false);
+    QTest::keyClick(&w, Qt::Key_E, Qt::ShiftModifier);  // button 1 is closed: button 3
+    QCOMPARE(w.game().state().pickedButton, 3);
+    w.letterButton(1)->setEnabled(true);
+    QTest::keyClick(&w, Qt::Key_Plus);  // the joker
+    QCOMPARE(w.game().state().pickedButton, 4);
+    QTest::sendKeyEvent(QTest::Click, &w, Qt::Key_Adiaeresis, QStringLiteral("ä"), Qt::NoModifier);
+    QCOMPARE(w.game().state().pickedButton, 5);
+    const int used = w.game().state().lettersUsed;
+    QTest::keyClick(&w, Qt::Key_Z);  // no button carries it
+    QCOMPARE(w.game().state().lettersUsed, used);
+    QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);  // Alt: the menus' access keys
+    QCOMPARE(w.game().state().lettersUsed, used);
+}
+
+void MainWindowKeyboardTest::focusedControlsDoNotSwallowTheKeys() {
+    MainWindowFixture f;
+    f.germanFiles();
+    f.random.deal("HEEEEEEEE");
+    MainWindow& w = f.startShown();
+    QTest::keyClick(&w, Qt::Key_H);
+    w.minLength4Option()->setFocus();
+    QTest::keyClick(w.minLength4Option(), Qt::Key_Down);  // the board cursor appears, the option stays
+    QVERIFY(w.boardCursor());
+    QVERIFY(!w.minLength4Option()->isChecked());
+    w.letterButton(2)->setFocus();
+    QTest::keyClick(w.letterButton(2), Qt::Key_Space);  // drops on G7, does not press button 2
+    QCOMPARE(w.game().state().board.at(7, 7), 'H');
+    QCOMPARE(w.game().state().lettersUsed, 1);
+}
+
+void MainWindowKeyboardTest::namesFollowTheBoard_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+void MainWindowKeyboardTest::namesFollowTheBoard() {
+    QFETCH(bool, english);
+    MainWindowFixture f;
+    english ? f.englishFiles("TEA\r\n") : f.germanFiles("TEE\r\n");
+    f.random.deal(english ? "TEA" : "TEE");
+    MainWindow& w = f.startShown();
+    QCOMPARE(accessibleName(w.cell(1, 1)),
+             english ? QStringLiteral("A1 empty") : QStringLiteral("A1 leer"));
+    QCOMPARE(accessibleName(w.letterButton(1)),
+             english ? QStringLiteral("Letter 1: T") : QStringLiteral("Buchstabe 1: T"));
+    QCOMPARE(accessibleName(w.wordsCounter()),
+             english ? QStringLiteral("Words: 0") : QStringLiteral("Worte: 0"));
+    for (int k = 1; k <= 3; ++k) {
+        w.letterButton(k)->click();
+        emit w.cell(1, k)->clicked(1, k);
+        if (k == 1) {
+            QCOMPARE(accessibleName(w.cell(1, 1)), QStringLiteral("A1 T"));
+        }
+    }
+    QCOMPARE(accessibleName(w.cell(1, 2)),
+             english ? QStringLiteral("A2 E marked") : QStringLiteral("A2 E markiert"));
+    QCOMPARE(accessibleName(w.scoreCounter()), QStringLiteral("Score: 9"));
+    QCOMPARE(accessibleName(w.lastWordsBox()), english ? QStringLiteral("Last found Word: TEA")
+                                                : QStringLiteral("Letztes gefundenes Wort: TEE"));
+    QCOMPARE(w.announcer()->lastNews(), english ? QStringLiteral("Word found: TEA, 9 points")
+                                                : QStringLiteral("Wort gefunden: TEE, 9 Punkte"));
+    QAccessibleInterface* news = QAccessible::queryAccessibleInterface(w.announcer());
+    QCOMPARE(news->role(), QAccessible::Notification);
+    QCOMPARE(news->text(QAccessible::Name), w.announcer()->lastNews());
+    QTRY_VERIFY_WITH_TIMEOUT(w.letterButton(1)->isEnabled(), 5000);
+    QCOMPARE(accessibleName(w.cell(1, 2)),
+             english ? QStringLiteral("A2 empty") : QStringLiteral("A2 leer"));
+}
+
+void MainWindowKeyboardTest::cellsArePressableByAssistiveTechnology() {
+    MainWindowFixture f;
+    f.germanFiles();
+    f.random.deal("HEEEEEEEE");
+    MainWindow& w = f.start();
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w.cell(4, 10));
+    QCOMPARE(cell->role(), QAccessible::Button);
+    QVERIFY(cell->actionInterface());
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.letterButton(1));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(w.game().state().pickedButton, 1);  // a pressed button clicks a moment later
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(w.game().state().board.at(4, 10), 'H');
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("D10 H"));
+}
+
+void MainWindowKeyboardTest::wholeGameByKeyboard() {
+    MainWindowFixture f;
+    f.germanFiles("HAUS\r\nBAUM\r\n");
+    f.random.deal("HAUS*QQQQ");  // the deal
+    f.random.deal("XXXXXE");     // one sign per redraw
+    MainWindow& w = f.startShown();
+
+    // HAUS in row M, by letter keys and the board cursor.
+    const char* word = "HAUS";
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(&w, Qt::Key(Qt::Key_A + (word[i] - 'A')));
+        cursorTo(w, 13, 5 + i);
+        QTest::keyClick(&w, i % 2 ? Qt::Key_Return : Qt::Key_Space);
+    }
+    QCOMPARE(w.lastWordsBox()->toPlainText(), QStringLiteral("HAUS"));
+    QCOMPARE(w.scoreCounter()->text(), QStringLiteral("16"));
+    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HAUS, 16 Punkte"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.letterButton(1)->isEnabled(), 5000);
+    QCOMPARE(w.game().state().board.at(13, 5), ' ');
+
+    // A letter, and the joker that erases it.
+    QTest::keyClick(&w, Qt::Key_1);  // X
+    cursorTo(w, 2, 13);
+    QTest::keyClick(&w, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(w.game().state().board.at(2, 13), 'X');
+    QTest::keyClick(&w, Qt::Key_Asterisk);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QCOMPARE(w.game().state().board.at(2, 13), ' ');
+    QCOMPARE(w.game().state().lettersUsed, 4);
+
+    // Spend the budget on one button and end the game with a drop.
+    for (int i = 0; i < 121; ++i) QTest::keyClick(&w, Qt::Key_6);
+    QCOMPARE(w.game().state().lettersUsed, 125);
+    f.onModal = [](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>("nameField");
+        QTest::keyClicks(name, QStringLiteral("Tastatur"));
+        dialog.findChild<QPushButton*>("okButton")->click();
+    };
+    cursorTo(w, 7, 7);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QCOMPARE(f.modalShown, std::vector<QString>{QStringLiteral("nameEntryDialog")});
+    QCOMPARE(f.read("Kavrel.top"), QByteArray(" 1 \r\nTastatur,1,16\r\n"));
+    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Spielende! 1 Wort, 16 Punkte"));
+    // The keys work at once after the dialog: a new game by F2, a pick by key.
+    QTest::keyClick(&w, Qt::Key_F2);
+    QTest::keyClick(&w, Qt::Key_1);
+    QCOMPARE(w.game().state().lettersUsed, 1);
+}
+
+QTEST_MAIN(MainWindowKeyboardTest)
+#include "MainWindowKeyboardTest.moc"
