@@ -12,12 +12,14 @@ inline constexpr int kBoardSize = 13;
 inline constexpr int kCellCount = 105;
 
 class Board {
-public:
+  public:
     Board() { clear(); }
 
     // 1 <= r, c <= 13
     static constexpr bool hasCell(int r, int c) { return isFullLine(r) || isFullLine(c); }
-    static constexpr bool isFullLine(int i) { return i == 1 || i == 4 || i == 7 || i == 10 || i == 13; }
+    static constexpr bool isFullLine(int i) {
+        return i == 1 || i == 4 || i == 7 || i == 10 || i == 13;
+    }
 
     // 1 <= r, c <= 13. The cell string is one character: a blank or a letter.
     char at(int r, int c) const { return rows_[r - 1][c - 1]; }
@@ -34,7 +36,7 @@ public:
     // Row letter "A".."M" of row r (1..13).
     static constexpr char rowName(int r) { return static_cast<char>('A' + r - 1); }
 
-private:
+  private:
     // rows_[0] is row A, rows_[12] row M.
     std::array<std::array<char, kBoardSize>, kBoardSize> rows_{};
 };

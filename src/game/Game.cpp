@@ -113,8 +113,7 @@ char Game::drawSign() {
 void Game::dealRack() {
     random_.seedFromClock();
     // Hidden buttons are dealt too: a later level shows them with these signs.
-    for (int k = 1; k <= kButtonCount; ++k)
-        window_.setButtonCaption(k, std::string(1, drawSign()));
+    for (int k = 1; k <= kButtonCount; ++k) window_.setButtonCaption(k, std::string(1, drawSign()));
 }
 
 void Game::redrawLetter() {
@@ -239,7 +238,8 @@ void Game::scoreWord(const std::string& word) {
 }
 
 void Game::rewardMilestones() {
-    bool* const granted[] = {&s_.milestone500Rewarded, &s_.milestone1000Rewarded, &s_.milestone1500Rewarded};
+    bool* const granted[] = {&s_.milestone500Rewarded, &s_.milestone1000Rewarded,
+                             &s_.milestone1500Rewarded};
     for (std::size_t i = 0; i < std::size(kMilestones); ++i) {
         if (*granted[i] || s_.score <= kMilestones[i]) continue;
         *granted[i] = true;

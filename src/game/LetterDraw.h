@@ -1,8 +1,8 @@
 #pragma once
 // The weighted letter tables of both languages.
 
-#include "game/RandomSource.h"
 #include "game/Language.h"
+#include "game/RandomSource.h"
 
 namespace kavrel {
 

@@ -5,7 +5,7 @@
 namespace kavrel {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Seeds the generator from the time of day (seconds since midnight, with
     // fraction). Called once before a deal of nine and before every redraw.

@@ -12,7 +12,7 @@
 namespace kavrel {
 
 class Vocabulary {
-public:
+  public:
     Vocabulary() = default;
     Vocabulary(std::initializer_list<std::string_view> words);
 
@@ -31,7 +31,7 @@ public:
     // True when some word equals `word` exactly, byte for byte.
     bool contains(std::string_view word) const;
 
-private:
+  private:
     std::string bytes_;
     std::vector<std::uint32_t> ends_;  // one past the last byte of each word
 };

@@ -16,7 +16,7 @@ enum class TextBox { WordsCounter, ScoreCounter, LastWords };  // words, score, 
 enum class PointerKind { Arrow, Hourglass, Sign };
 
 class WindowOps {
-public:
+  public:
     virtual ~WindowOps() = default;
 
     // 1 <= r, c <= 13. Does nothing where the position has no cell.

@@ -17,7 +17,7 @@ struct WordMatch {
 };
 
 class WordFinder {
-public:
+  public:
     virtual ~WordFinder() = default;
     // line: the 13 characters of a row or column.
     virtual WordMatch find(std::string_view line, int minLength) const = 0;
@@ -25,11 +25,11 @@ public:
 
 // The reference: scans the whole vocabulary in order with a substring test.
 class PlainScan final : public WordFinder {
-public:
+  public:
     explicit PlainScan(const Vocabulary& words) : words_(words) {}
     WordMatch find(std::string_view line, int minLength) const override;
 
-private:
+  private:
     const Vocabulary& words_;
 };
 

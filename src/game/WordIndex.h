@@ -31,9 +31,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/Vocabulary.h"
 #include "game/WordFinder.h"
 #include "game/WordIndexOrder.h"
-#include "game/Vocabulary.h"
 
 namespace kavrel {
 

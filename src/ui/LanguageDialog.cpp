@@ -48,7 +48,8 @@ QToolButton* flagButton(QWidget* frame, const char* name, const QString& caption
 
 }  // namespace
 
-LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+LanguageDialog::LanguageDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("languageDialog"));
     setFixedSize(twipsSize(7335, 4920));
 
@@ -88,9 +89,9 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     l4->setGeometry(twipsRect(45, 2730, 6990, 285));
 
     germanButton_ = flagButton(frame, "germanButton", QStringLiteral("Deutsch"), germanFlag(),
-                           twipsRect(1305, 3300, 1710, 1110));
-    englishButton_ = flagButton(frame, "englishButton", QStringLiteral("English"), unitedKingdomFlag(),
-                           twipsRect(4035, 3285, 1710, 1110));
+                               twipsRect(1305, 3300, 1710, 1110));
+    englishButton_ = flagButton(frame, "englishButton", QStringLiteral("English"),
+                                unitedKingdomFlag(), twipsRect(4035, 3285, 1710, 1110));
     connect(germanButton_, &QToolButton::clicked, this, [this] { choose(Language::German); });
     connect(englishButton_, &QToolButton::clicked, this, [this] { choose(Language::English); });
 }

@@ -21,7 +21,7 @@ class LanguageDialog : public QDialog {
     // The language pressed; nothing when the dialog was closed otherwise.
     std::optional<Language> chosen() const { return chosen_; }
 
-    QToolButton* germanButton() const { return germanButton_; }  // "Deutsch"
+    QToolButton* germanButton() const { return germanButton_; }    // "Deutsch"
     QToolButton* englishButton() const { return englishButton_; }  // "English"
 
   protected:

@@ -23,10 +23,10 @@ struct MainMenu {
     QMenu* optionsMenu = nullptr;
     QAction* germanAction = nullptr;  // checked at start
     QAction* englishAction = nullptr;
-    QAction* optionsSeparator = nullptr;      // separator
-    QAction* addWordAction = nullptr;  // Ctrl+S
+    QAction* optionsSeparator = nullptr;  // separator
+    QAction* addWordAction = nullptr;     // Ctrl+S
     QMenu* helpMenu = nullptr;
-    QAction* helpAction = nullptr;  // F1
+    QAction* helpAction = nullptr;   // F1
     QAction* aboutAction = nullptr;  // F9
 
     // Builds the tree into `bar` with the German design captions.

@@ -160,8 +160,10 @@ void MainWindow::buildSidePanel(QWidget* client) {
     minLength4Option_ = new QRadioButton(de.minLength4Option, wordLengthFrame_);
     minLength4Option_->setObjectName(QStringLiteral("minLength4Option"));
     minLength4Option_->setGeometry(minLength4OptionRect());
-    connect(minLength3Option_, &QRadioButton::clicked, this, [this] { game_->setMinWordLength(3); });
-    connect(minLength4Option_, &QRadioButton::clicked, this, [this] { game_->setMinWordLength(4); });
+    connect(minLength3Option_, &QRadioButton::clicked, this,
+            [this] { game_->setMinWordLength(3); });
+    connect(minLength4Option_, &QRadioButton::clicked, this,
+            [this] { game_->setMinWordLength(4); });
 
     tagline_ = label(client, "tagline", QString::fromLatin1(kTagline), taglineRect());
     tagline_->setFont(arialFont(11.25));

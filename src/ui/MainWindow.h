@@ -11,8 +11,8 @@
 #include <string>
 
 #include "game/Board.h"
-#include "game/GameState.h"
 #include "game/Game.h"
+#include "game/GameState.h"
 #include "game/WindowOps.h"
 #include "ui/BoardCursor.h"
 #include "ui/MainMenu.h"
@@ -44,8 +44,8 @@ class MainWindow : public QMainWindow, public WindowOps {
 
     // The start-up of the window: settles the language (Kavrel.ini, or the
     // language dialog), applyEnglishTexts in English runs, the game's
-    // start-up, the vocabulary and the deal. False when the vocabulary could not be loaded: the fatal box
-    // has been shown and the program must end without showing this window.
+    // start-up, the vocabulary and the deal. False when the vocabulary could not be loaded: the
+    // fatal box has been shown and the program must end without showing this window.
     bool startUp();
 
     // Shows the window centred on the screen.

@@ -4,8 +4,8 @@
 #include "platform/Dialogs.h"
 #include "platform/DocumentOpener.h"
 #include "ui/Announcer.h"
-#include "ui/MainWindow.h"
 #include "ui/GameFiles.h"
+#include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/dialogs/Flows.h"
 

@@ -12,10 +12,10 @@
 
 #include "platform/Dialogs.h"
 #include "ui/BoardCell.h"
-#include "ui/MainWindow.h"
 #include "ui/GameFiles.h"
-#include "ui/MainWindowTexts.h"
 #include "ui/LanguageDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
 
 namespace kavrel::ui {
 
@@ -76,8 +76,9 @@ void MainWindow::settleLanguage() {
 }
 
 bool MainWindow::loadVocabulary() {
-    std::optional<Vocabulary> words = services_.loadVocabulary ? services_.loadVocabulary(language())
-                                                               : loadVocabularyFile(language());
+    std::optional<Vocabulary> words = services_.loadVocabulary
+                                          ? services_.loadVocabulary(language())
+                                          : loadVocabularyFile(language());
     if (!words) {
         vocabularyFailed();
         return false;

@@ -1,7 +1,7 @@
 #include "ui/Pictures.h"
 
-#include "ui/art/PictureStore.h"
 #include "ui/art/CrispPaint.h"
+#include "ui/art/PictureStore.h"
 
 namespace kavrel::ui {
 

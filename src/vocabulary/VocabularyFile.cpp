@@ -90,7 +90,7 @@ std::size_t wordsGuess(std::string_view text) {
 
 QString vocabularyFileName(Language language) {
     return language == Language::English ? QStringLiteral("English.ix")
-                                       : QStringLiteral("Deutsch.ix");
+                                         : QStringLiteral("Deutsch.ix");
 }
 
 VocabularyLoad loadVocabulary(const QString& path) {

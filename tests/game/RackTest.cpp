@@ -18,7 +18,8 @@ TEST_F(Rack, StartUpSetsTheDefaultsAndShowsTheCounters) {
     EXPECT_EQ(game.state().levelFactor, 1);
     EXPECT_EQ(window.textOf(TextBox::WordsCounter), "0");
     EXPECT_EQ(window.textOf(TextBox::ScoreCounter), "0");
-    EXPECT_FALSE(game.state().milestone500Rewarded || game.state().milestone1000Rewarded || game.state().milestone1500Rewarded);
+    EXPECT_FALSE(game.state().milestone500Rewarded || game.state().milestone1000Rewarded ||
+                 game.state().milestone1500Rewarded);
     EXPECT_FALSE(game.state().gameOver);
 }
 

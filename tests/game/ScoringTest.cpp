@@ -9,7 +9,8 @@ namespace {
 struct ScoreCase {
     const char* name;
     long scoreBefore;
-    std::array<bool, 3> bonusBefore;  // milestone500Rewarded, milestone1000Rewarded, milestone1500Rewarded
+    std::array<bool, 3>
+        bonusBefore;  // milestone500Rewarded, milestone1000Rewarded, milestone1500Rewarded
     int levelFactor;
     int rowLength;     // length of the word formed in row 13
     int columnLength;  // length of the word formed in column 13, 0 for none
@@ -51,7 +52,9 @@ TEST_P(Scoring, AddsSquaresTimesFactorAndGrantsEachBonusOnce) {
 
     const GameState& s = game.state();
     EXPECT_EQ(s.score, sc.scoreAfter);
-    EXPECT_EQ((std::array<bool, 3>{s.milestone500Rewarded, s.milestone1000Rewarded, s.milestone1500Rewarded}), sc.bonusAfter);
+    EXPECT_EQ((std::array<bool, 3>{s.milestone500Rewarded, s.milestone1000Rewarded,
+                                   s.milestone1500Rewarded}),
+              sc.bonusAfter);
     EXPECT_EQ(s.lettersUsed, sc.lettersUsedAfter);
     const int words = sc.columnLength > 0 ? 2 : 1;
     EXPECT_EQ(window.textOf(TextBox::WordsCounter), std::to_string(41 + words));

@@ -71,7 +71,6 @@ struct FaultRow {
     Outcome outcome;
 };
 
-
 void PrintTo(const FaultRow& row, std::ostream* os) {
     *os << row.writer << " " << faultName(row.fault);
 }

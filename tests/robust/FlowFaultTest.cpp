@@ -28,7 +28,6 @@ using faults::ScopedFileFault;
 const QByteArray kTopTen = " 2 \r\nGast,14,512\r\nKavrel,9,230\r\n";
 const QByteArray kVocabulary = "AST\r\nBAUM\r\nHAUS\r\nZELT\r\n";
 
-
 }  // namespace
 
 namespace faults {

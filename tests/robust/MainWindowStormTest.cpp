@@ -283,8 +283,9 @@ class MainWindowStorm : public ::testing::Test {
             return;
         }
         const QString name = lastName_.isEmpty() ? QStringLiteral("Kavrel") : lastName_;
-        ASSERT_EQ(readTopTen(topTenFileName()),
-                  withNewEntry(before, makeTopTenEntry(name, model_->wordsFound(), model_->score())));
+        ASSERT_EQ(
+            readTopTen(topTenFileName()),
+            withNewEntry(before, makeTopTenEntry(name, model_->wordsFound(), model_->score())));
     }
 
     bool wouldEnd(int r, int c) const {
@@ -334,7 +335,8 @@ class MainWindowStorm : public ::testing::Test {
         log("level " + std::to_string(level));
         // A disabled menu cannot be opened.
         if (!w().menu().levelMenu->menuAction()->isEnabled()) return;
-        QAction* items[] = {w().menu().level1Action, w().menu().level2Action, w().menu().level3Action};
+        QAction* items[] = {w().menu().level1Action, w().menu().level2Action,
+                            w().menu().level3Action};
         items[level - 1]->trigger();
         model_->level(level);
     }

@@ -14,8 +14,8 @@
 
 #include "game/Board.h"
 #include "game/GameState.h"
-#include "game/WindowOps.h"
 #include "game/Vocabulary.h"
+#include "game/WindowOps.h"
 
 namespace kavrel::robust {
 

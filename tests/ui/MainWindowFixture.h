@@ -105,7 +105,7 @@ class MainWindowFixture : public kavrel::testing::WorkDir {
     std::function<void(QDialog&)> onModal;  // plays the player's part on a dialog
     // The program's vocabulary loader; empty: the window reads the file itself.
     std::function<std::optional<Vocabulary>(Language)> loadVocabulary;
-    std::vector<QString> modalShown;        // object names, oldest first
+    std::vector<QString> modalShown;  // object names, oldest first
     int programEnds = 0;
     int translationLoads = 0;
     bool loaded = false;

@@ -166,7 +166,8 @@ void MainWindowKeyboardTest::focusedControlsDoNotSwallowTheKeys() {
     MainWindow& w = f.startShown();
     QTest::keyClick(&w, Qt::Key_H);
     w.minLength4Option()->setFocus();
-    QTest::keyClick(w.minLength4Option(), Qt::Key_Down);  // the board cursor appears, the option stays
+    QTest::keyClick(w.minLength4Option(),
+                    Qt::Key_Down);  // the board cursor appears, the option stays
     QVERIFY(w.boardCursor());
     QVERIFY(!w.minLength4Option()->isChecked());
     w.letterButton(2)->setFocus();
@@ -203,8 +204,9 @@ void MainWindowKeyboardTest::namesFollowTheBoard() {
     QCOMPARE(accessibleName(w.cell(1, 2)),
              english ? QStringLiteral("A2 E marked") : QStringLiteral("A2 E markiert"));
     QCOMPARE(accessibleName(w.scoreCounter()), QStringLiteral("Score: 9"));
-    QCOMPARE(accessibleName(w.lastWordsBox()), english ? QStringLiteral("Last found Word: TEA")
-                                                : QStringLiteral("Letztes gefundenes Wort: TEE"));
+    QCOMPARE(accessibleName(w.lastWordsBox()),
+             english ? QStringLiteral("Last found Word: TEA")
+                     : QStringLiteral("Letztes gefundenes Wort: TEE"));
     QCOMPARE(w.announcer()->lastNews(), english ? QStringLiteral("Word found: TEA, 9 points")
                                                 : QStringLiteral("Wort gefunden: TEE, 9 Punkte"));
     QAccessibleInterface* news = QAccessible::queryAccessibleInterface(w.announcer());

@@ -145,7 +145,8 @@ void MainWindowLayoutTest::fontsAreTheDesignedFaces() {
     QCOMPARE(w.wordsCounter()->palette().color(QPalette::Text), teal);
     QCOMPARE(w.lastWordsBox()->palette().color(QPalette::Text), teal);
     QCOMPARE(w.findChild<QLabel*>("tagline")->palette().color(QPalette::WindowText), teal);
-    QVERIFY(w.wordsCounter()->isReadOnly() && w.scoreCounter()->isReadOnly() && w.lastWordsBox()->isReadOnly());
+    QVERIFY(w.wordsCounter()->isReadOnly() && w.scoreCounter()->isReadOnly() &&
+            w.lastWordsBox()->isReadOnly());
     QCOMPARE(w.wordsCounter()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 

@@ -147,12 +147,14 @@ void MainWindowMenuTest::firstPickLocksTheSettingsUntilNewGame() {
     f.germanFiles();
     MainWindow& w = f.start();
     QAction* level = w.menu().levelMenu->menuAction();
-    QVERIFY(level->isEnabled() && w.minLength3Option()->isEnabled() && w.minLength4Option()->isEnabled());
+    QVERIFY(level->isEnabled() && w.minLength3Option()->isEnabled() &&
+            w.minLength4Option()->isEnabled());
     w.letterButton(1)->click();  // picked, never dropped
     QVERIFY(!level->isEnabled());
     QVERIFY(!w.minLength3Option()->isEnabled() && !w.minLength4Option()->isEnabled());
     w.menu().newGameAction->trigger();
-    QVERIFY(level->isEnabled() && w.minLength3Option()->isEnabled() && w.minLength4Option()->isEnabled());
+    QVERIFY(level->isEnabled() && w.minLength3Option()->isEnabled() &&
+            w.minLength4Option()->isEnabled());
 }
 
 void MainWindowMenuTest::optionsSetTheMinimalLength() {

@@ -15,8 +15,8 @@
 #include "MainWindowFixture.h"
 #include "game/Board.h"
 #include "ui/BoardCell.h"
-#include "ui/Pictures.h"
 #include "ui/LanguageDialog.h"
+#include "ui/Pictures.h"
 
 using namespace kavrel;
 using namespace kavrel::ui;
@@ -265,7 +265,7 @@ void MainWindowStartUpTest::unwritableLanguageFileStillStarts() {
     MainWindow& w = f.start();
     QVERIFY(f.loaded);
     QCOMPARE(w.language(), Language::English);  // the choice holds for this run
-    QVERIFY(f.dialogs.shown().empty());       // and nothing is said about the file
+    QVERIFY(f.dialogs.shown().empty());         // and nothing is said about the file
 }
 
 void MainWindowStartUpTest::missingVocabularyEndsBeforeTheWindowIsShown_data() {

@@ -5,8 +5,8 @@
 // 64, 128 and 256 pixels, enlarged without smoothing), Information.png,
 // House.png, FlagGerman.png and FlagUK.png.
 
-#include "ui/art/PictureStore.h"
 #include "ui/art/CrispPaint.h"
+#include "ui/art/PictureStore.h"
 
 #include <QDir>
 #include <QGuiApplication>

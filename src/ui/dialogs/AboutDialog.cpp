@@ -51,7 +51,8 @@ void fitTextToWidth(QToolButton* button) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* main, Language language, Dialogs& dialogs, OpenDocument openAddress)
+AboutDialog::AboutDialog(QWidget* main, Language language, Dialogs& dialogs,
+                         OpenDocument openAddress)
     : QDialog(main), language_(language), dialogs_(dialogs), openAddress_(std::move(openAddress)) {
     setObjectName(QStringLiteral("aboutDialog"));
     // A fixed dialog frame with a close box and nothing else.
@@ -82,7 +83,8 @@ void AboutDialog::buildHeader() {
     taglineLabel_ = makeLabel(this, "taglineLabel", twipsRect(1080, 1080, 3255, 255));
     taglineLabel_->setText(QStringLiteral("Eine Fromselei"));
     taglineLabel_->setFont(sansFont(9.75));
-    for (QLabel* label : {nameLabel_, versionLabel_, taglineLabel_}) setTextColour(label, kDarkTeal);
+    for (QLabel* label : {nameLabel_, versionLabel_, taglineLabel_})
+        setTextColour(label, kDarkTeal);
 
     noticeLabel_ = makeLabel(this, "noticeLabel", twipsRect(1080, 1680, 3015, 855));
     noticeLabel_->setWordWrap(true);
@@ -146,7 +148,7 @@ void AboutDialog::applyLanguageTexts() {
         label->setAccessibleName(label->text());
     }
     separator_->setAccessibleName(language_ == Language::English ? QStringLiteral("Separator")
-                                                          : QStringLiteral("Trennlinie"));
+                                                                 : QStringLiteral("Trennlinie"));
     okButton_->setAccessibleDescription(okButton_->toolTip());
     homepageButton_->setAccessibleName(homepageButton_->text());
     homepageButton_->setAccessibleDescription(homepageButton_->toolTip());

@@ -1,5 +1,5 @@
-#include "ui/dialogs/Flows.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/Flows.h"
 
 namespace kavrel::dialogs {
 

@@ -3,8 +3,8 @@
 #include "platform/Cp1252.h"
 #include "topten/TopTen.h"
 #include "ui/dialogs/Flows.h"
-#include "ui/dialogs/NameEntryDialog.h"
 #include "ui/dialogs/GameOverDialog.h"
+#include "ui/dialogs/NameEntryDialog.h"
 
 namespace kavrel::dialogs {
 

@@ -54,7 +54,7 @@ NameEntryDialog::NameEntryDialog(QWidget* main, Language language, Dialogs& dial
     messageLabel_->setObjectName(QStringLiteral("messageLabel"));
     messageLabel_->setGeometry(twipsRect(120, 1320, 5775, 615));
     messageLabel_->setText(english ? QStringLiteral("Please enter your name for the Top 10!")
-                            : QStringLiteral("Bitte den Namen für die Top 10 eingeben."));
+                                   : QStringLiteral("Bitte den Namen für die Top 10 eingeben."));
     messageLabel_->setAlignment(Qt::AlignCenter);
     messageLabel_->setWordWrap(true);
     messageLabel_->setFont(arialFont(12));
@@ -64,7 +64,8 @@ NameEntryDialog::NameEntryDialog(QWidget* main, Language language, Dialogs& dial
     nameField_->setGeometry(twipsRect(360, 360, 5295, 495));
     nameField_->setAlignment(Qt::AlignCenter);
     nameField_->setFont(timesFont(14.25));
-    nameField_->setAccessibleName(english ? QStringLiteral("Your name") : QStringLiteral("Ihr Name"));
+    nameField_->setAccessibleName(english ? QStringLiteral("Your name")
+                                          : QStringLiteral("Ihr Name"));
     nameField_->setAccessibleDescription(messageLabel_->text());
     messageLabel_->setBuddy(nameField_);
     messageLabel_->setAccessibleName(messageLabel_->text());

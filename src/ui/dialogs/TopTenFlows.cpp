@@ -11,7 +11,8 @@ void showTopTen(QWidget* main, Language language) {
     // "at most one" rule, and it keeps showing the file as it was when it
     // was opened. A closed view may linger until its deferred deletion: it
     // does not count.
-    for (TopTenWindow* open : main->findChildren<TopTenWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (TopTenWindow* open :
+         main->findChildren<TopTenWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!open->isVisible()) continue;
         open->raise();
         open->activateWindow();

@@ -113,7 +113,7 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
 }
 
 QLabel* TopTenWindow::header(const char* objectName, const QString& text, int left, int width,
-                        Qt::Alignment alignment) {
+                             Qt::Alignment alignment) {
     QLabel* label = new QLabel(text, this);
     label->setObjectName(QLatin1String(objectName));
     label->setGeometry(twipsRect(left, 360, width, 255));

@@ -19,7 +19,7 @@ const Vocabulary kLoaded{"AST", "BAUM", "HAUS", "ZELT"};
 
 QString vocabularyFile(Language language) {
     return language == Language::English ? QStringLiteral("English.ix")
-                                       : QStringLiteral("Deutsch.ix");
+                                         : QStringLiteral("Deutsch.ix");
 }
 
 }  // namespace

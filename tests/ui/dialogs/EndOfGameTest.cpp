@@ -134,9 +134,10 @@ void EndOfGameTest::qualification() {
     QMainWindow main;
     ScriptedDialogs dialogs;
     ScriptedModal modal;
-    modal.then(dialog == QLatin1String("nameEntryDialog")
-                   ? enterNames({typed}, nullptr)
-                   : [](QDialog& gameOverDialog) { ScriptedModal::click(gameOverDialog, "okButton"); });
+    modal.then(
+        dialog == QLatin1String("nameEntryDialog")
+            ? enterNames({typed}, nullptr)
+            : [](QDialog& gameOverDialog) { ScriptedModal::click(gameOverDialog, "okButton"); });
     GameState state;
     state.score = score;
     state.wordsFound = wordsFound;
@@ -254,17 +255,17 @@ void EndOfGameTest::dialogTexts_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("label");
     QTest::newRow("nameEntryDialog German") << Language::German << 10L << "nameEntryDialog"
-                                  << "Spielende"
-                                  << "Bitte den Namen für die Top 10 eingeben.";
+                                            << "Spielende"
+                                            << "Bitte den Namen für die Top 10 eingeben.";
     QTest::newRow("nameEntryDialog English") << Language::English << 10L << "nameEntryDialog"
-                                   << "End of Game"
-                                   << "Please enter your name for the Top 10!";
+                                             << "End of Game"
+                                             << "Please enter your name for the Top 10!";
     QTest::newRow("gameOverDialog German") << Language::German << 0L << "gameOverDialog"
-                                  << "Spielende"
-                                  << "Spielende!";
+                                           << "Spielende"
+                                           << "Spielende!";
     QTest::newRow("gameOverDialog English") << Language::English << 0L << "gameOverDialog"
-                                   << "End of Game"
-                                   << "Game Over!";
+                                            << "End of Game"
+                                            << "Game Over!";
 }
 
 void EndOfGameTest::dialogTexts() {

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "Pixels.h"
-#include "ui/art/PictureStore.h"
 #include "ui/art/CrispPaint.h"
+#include "ui/art/PictureStore.h"
 
 using namespace kavrel;
 using kavrel::test::argb;
