@@ -9,6 +9,10 @@ KAVREL_PACKAGES=(
     xdg-utils
 )
 
+# What ./test needs beyond that: the format check and the clang build with
+# its fuzzer runtime.
+KAVREL_CHECK_PACKAGES=(clang clang-format libclang-rt-14-dev)
+
 kavrel_missing_packages() {
     local missing=() p
     for p in "${KAVREL_PACKAGES[@]}" "$@"; do
@@ -33,8 +37,8 @@ kavrel_install_deps() {
     apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Only for building the libFuzzer harnesses (fuzz/run.sh), never for ./run
-# or ./test: clang and its fuzzer runtime.
+# For building the libFuzzer harnesses (fuzz/run.sh): clang and its fuzzer
+# runtime.
 kavrel_install_fuzz_deps() {
     kavrel_install_deps clang libclang-rt-14-dev "$@"
 }

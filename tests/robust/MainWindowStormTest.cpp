@@ -383,13 +383,7 @@ class MainWindowStorm : public ::testing::Test {
     }
 
     void addWord() {
-        static const char* const answers[] = {"neu",
-                                              " ast ",
-                                              "RASEN",
-                                              "x",
-                                              "ab-cd",
-                                              "stra\xC3\x9F"
-                                              "e"};
+        static const char* const answers[] = {"neu", " ast ", "RASEN", "x", "ab-cd", "stra\u00DFe"};
         log("add word");
         const std::size_t shown = dialogs_.shown().size();
         dialogs_.answerInput(QString::fromUtf8(answers[roll(6)]));
