@@ -2,15 +2,15 @@
 # told when that fails. Shared by ./run (through scripts/deps.sh) and the
 # installed launcher, which carries a copy of this text (packaging/kavrel.in),
 # so both start the game in the same folder, prepared the same way.
-# POSIX sh plus `local`, which Debian's /bin/sh (dash) has.
+# POSIX sh; a function that needs variables of its own runs in a subshell.
 # shellcheck shell=sh
 
 # Prints the folder: kavrel under XDG_DATA_HOME when that is an absolute path
 # (the XDG base directory rules ignore a relative or empty one), otherwise
 # under ~/.local/share. Without HOME the home comes from the password
 # database, as a login would set it.
-kavrel_workdir() {
-    local data_home=${XDG_DATA_HOME:-} home
+kavrel_workdir() (
+    data_home=${XDG_DATA_HOME:-}
     case $data_home in
         /*) ;;
         *)
@@ -21,13 +21,14 @@ kavrel_workdir() {
             ;;
     esac
     printf '%s/kavrel\n' "$data_home"
-}
+)
 
 # Creates the folder $2 and copies in every plain file at the top of $1 that
 # it lacks. Files already there are the player's (Top 10, language choice,
 # extended vocabularies) and are never overwritten. Returns 1 on any failure.
-kavrel_prepare_workdir() {
-    local shipped=$1 workdir=$2 f name tmp
+kavrel_prepare_workdir() (
+    shipped=$1
+    workdir=$2
     mkdir -p -- "$workdir" || return 1
     for f in "$shipped"/*; do
         [ -f "$f" ] || continue
@@ -43,14 +44,13 @@ kavrel_prepare_workdir() {
         fi
         rm -f -- "$tmp"
     done
-}
+)
 
 # Shows that the folder $1 could not be prepared: on stderr for a terminal,
 # and in a window, since nobody sees stderr of a game started from the menu.
 # The language follows the locale: the game's own choice lives in the folder
 # that just failed.
-kavrel_show_failure() {
-    local title text tool
+kavrel_show_failure() (
     case ${LC_ALL:-${LC_MESSAGES:-${LANG:-}}} in
         de*)
             title="Kavrel: Fataler Fehler"
@@ -75,19 +75,20 @@ $1"
         xmessage) xmessage -center -title "$title" -buttons OK -default OK "$text" ;;
         notify-send) notify-send --urgency=critical --app-name=Kavrel "$title" "$text" ;;
     esac >/dev/null 2>&1 || true
-}
+)
 
-# Prepares the folder from the shipped files in $1 and makes it the current
-# directory. On failure tells the player and returns 1.
+# Prepares the folder from the shipped files in $1, makes it the current
+# directory and leaves its name in KAVREL_WORKDIR. On failure tells the
+# player and returns 1.
 kavrel_enter_workdir() {
-    local workdir=
-    if workdir=$(kavrel_workdir) && kavrel_prepare_workdir "$1" "$workdir" &&
-        cd "$workdir"; then
+    KAVREL_WORKDIR=
+    if KAVREL_WORKDIR=$(kavrel_workdir) &&
+        kavrel_prepare_workdir "$1" "$KAVREL_WORKDIR" && cd "$KAVREL_WORKDIR"; then
         return 0
     fi
     # Without a home there is no folder to name but the usual one.
     # shellcheck disable=SC2088
-    [ -n "$workdir" ] || workdir='~/.local/share/kavrel'
-    kavrel_show_failure "$workdir"
+    [ -n "$KAVREL_WORKDIR" ] || KAVREL_WORKDIR='~/.local/share/kavrel'
+    kavrel_show_failure "$KAVREL_WORKDIR"
     return 1
 }

@@ -30,12 +30,12 @@ echo "$@" >> "$KAVREL_TEST_REPORT"
 GAME
 chmod +x "$prefix/lib/games/kavrel/kavrel"
 report=$root/report
-export KAVREL_TEST_REPORT=$report
+export KAVREL_TEST_REPORT="$report"
 
 # The launcher sees only these commands, so that message tools installed on
 # this machine stay out of it, and a test can add stand-ins: the password
-# database (whose home is $root/pwhome), message tools that record their
-# calls, and a cp that fails.
+# database (whose home is $root/pwhome, or which does not know the user),
+# message tools that record their calls, and a cp that fails.
 tools=$root/tools
 stubs=$root/stubs
 mkdir -p "$tools" "$stubs"
@@ -51,11 +51,12 @@ for t in zenity kdialog xmessage notify-send; do
         > "$stubs/$t.tool"
 done
 printf '#!/bin/sh\nexit 1\n' > "$stubs/cp.failing"
+printf '#!/bin/sh\nexit 2\n' > "$stubs/getent.nouser"
 chmod +x "$stubs"/*
 
-# Runs the launcher from $root/cwd with only the stand-ins named in $1
-# (comma-separated, e.g. "getent,zenity.tool"), then the given environment
-# assignments; "-u NAME" unsets NAME. Sets $status.
+# Runs the launcher from $root/cwd with the stand-ins named in $1
+# (comma-separated, e.g. "getent,zenity.tool"), without XDG_DATA_HOME, HOME
+# or the locale variables but for the assignments that follow. Sets $status.
 launch() {
     bin=$root/bin
     rm -rf "$bin" "$report" "$root/shown"
@@ -91,7 +92,7 @@ for f in Kavrel.top Deutsch.ix welldone.wav; do
     cmp -s "$shipped/$f" "$work/$f" || fail "$f not copied"
 done
 [ ! -e "$work/subdir" ] || fail "folders are not shipped files"
-[ -z "$(ls -A "$work" | grep '^\.')" ] || fail "temporary copy left behind"
+[ -z "$(find "$work" -name '.*')" ] || fail "temporary copy left behind"
 
 # 3. The player's own files survive; a deleted one comes back. Started
 #    through a symbolic link, as from a bin folder on the PATH.
@@ -130,6 +131,7 @@ only notifications|getent,notify-send.tool|XDG_DATA_HOME=$root/plainfile|notify-
 no message tool|getent|XDG_DATA_HOME=$root/plainfile|||$root/plainfile/kavrel
 HOME is a file|getent,zenity.tool|HOME=$root/plainfile|zenity|Kavrel: Fatal Error|$root/plainfile/.local/share/kavrel
 copy fails|getent,cp.failing,zenity.tool|XDG_DATA_HOME=$root/fresh|zenity|Kavrel: Fatal Error|$root/fresh/kavrel
+no home at all|getent.nouser,zenity.tool||zenity|Kavrel: Fatal Error|~/.local/share/kavrel
 CASES
 [ -z "$(ls -A "$root/fresh/kavrel")" ] || fail "a copy cut short was left in the folder"
 
