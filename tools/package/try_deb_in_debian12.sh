@@ -43,12 +43,12 @@ chroot "$root" sh -c '
     apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils x11-apps netpbm \
         lintian man-db locales >/dev/null
     sed -i "s/^# *\(de_DE.UTF-8\)/\1/" /etc/locale.gen && locale-gen >/dev/null
-    apt-get install -y --no-install-recommends /tmp/kavrel.deb
+    apt-get install -y --reinstall --no-install-recommends /tmp/kavrel.deb
     id player >/dev/null 2>&1 || useradd -m player'
 
 # Lintian of Debian 12 on the package, as a packager runs it: informational
 # tags are shown, errors and warnings fail the check.
-chroot "$root" su player -c 'lintian --info /tmp/kavrel.deb' | tee "$out/lintian.txt"
+chroot "$root" su player -c 'lintian --display-info /tmp/kavrel.deb' | tee "$out/lintian.txt"
 grep -q '^[EW]: ' "$out/lintian.txt" && { echo "lintian reports errors or warnings" >&2; exit 1; }
 
 # The manual page as a player reads it, in English and under a German locale.
