@@ -72,7 +72,9 @@ $1"
     case $tool in
         zenity) zenity --error --no-markup --title="$title" --text="$text" ;;
         kdialog) kdialog --title "$title" --error "$text" ;;
-        xmessage) xmessage -center -title "$title" -buttons OK -default OK "$text" ;;
+        # Xaw draws UTF-8 text only with the locale's font sets.
+        xmessage) xmessage -xrm '*international: true' -center -title "$title" \
+            -buttons OK -default OK "$text" ;;
         notify-send) notify-send --urgency=critical --app-name=Kavrel "$title" "$text" ;;
     esac >/dev/null 2>&1 || true
 )

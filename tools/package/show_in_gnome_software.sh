@@ -16,7 +16,7 @@ metainfo=usr/share/metainfo/page.codeberg.kavrel.kavrel.metainfo.xml
 [ -f "$root/$metainfo" ] || { echo "No Kavrel installed in $root" >&2; exit 1; }
 
 cleanup() {
-    [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
+    [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null && sleep 1 || true
     for m in dev sys proc; do
         mountpoint -q "$root/$m" && umount -R "$root/$m" || true
     done
@@ -31,7 +31,9 @@ chroot "$root" sh -c '
         at-spi2-core adwaita-icon-theme gtk-update-icon-cache xdotool >/dev/null
     gtk-update-icon-cache -q -f /usr/share/icons/hicolor'
 # GNOME Software wants a system bus even for a local file.
+# A bus of an earlier run that was killed leaves its pid file behind.
 mkdir -p "$root/run/dbus"
+rm -f "$root/run/dbus/pid"
 bus_pid=$(chroot "$root" dbus-daemon --system --fork --print-pid)
 
 cp "$repo"/docs/screenshot-*.png "$root/tmp/"
@@ -64,6 +66,7 @@ sleep 2
 dbus-run-session -- sh /tmp/show-metainfo.sh C.UTF-8 en
 dbus-run-session -- sh /tmp/show-metainfo.sh de_DE.UTF-8 de
 kill "$xpid"
+wait "$xpid"
 RUN
 chroot "$root" su - player -c 'sh /tmp/show-both.sh'
 cp "$root"/tmp/gnome-software-*.png "$out/"

@@ -79,8 +79,9 @@ chroot "$root" su - player -c 'printf "deutsch\r\n" > ~/.local/share/kavrel/Kavr
                                 sh /tmp/start-kavrel.sh german; ls -l ~/.local/share/kavrel' \
     | tee -a "$out/result.txt"
 # A folder that cannot be made: XDG_DATA_HOME names a file. The launcher
-# stays up with its message window until the player closes it.
-chroot "$root" su - player -c 'touch ~/not-a-folder;
+# stays up with its message window, in the locale's German, until the player
+# closes it.
+chroot "$root" su - player -c 'touch ~/not-a-folder; export LANG=de_DE.UTF-8;
                                 XDG_DATA_HOME=$HOME/not-a-folder sh /tmp/start-kavrel.sh no-folder' \
     | tee -a "$out/result.txt"
 cp "$root"/tmp/screen-*.png "$root"/tmp/kavrel-*.log "$out/"
