@@ -1,46 +1,52 @@
-# Installing Kavrel and packaging it as a Debian package.
+# Installing Kavrel and packaging it as a Debian package. The layout is the one
+# Debian asks of games: programs the player starts in games/, the game's
+# static data in share/games/<game>, its private programs and libraries in
+# lib/games/<game>.
 #
-#   <prefix>/bin/kavrel                  launcher: prepares the player's folder, starts the game
-#   <prefix>/lib/kavrel/kavrel           the game itself (runs in the player's folder)
-#   <prefix>/lib/kavrel/libkavrel_sound.so  its sound, loaded on the first sound
-#   <prefix>/share/kavrel/               shipped files the launcher copies into that folder
-#   <prefix>/share/applications/         desktop entry
-#   <prefix>/share/metainfo/             AppStream metainfo
-#   <prefix>/share/icons/hicolor/        program icon, drawn by the game's own art code
-#   <prefix>/share/doc/kavrel/           licence texts and word-list notices
+#   <prefix>/games/kavrel                 launcher: prepares the player's folder, starts the game
+#   <prefix>/lib/games/kavrel/kavrel      the game itself (runs in the player's folder)
+#   <prefix>/lib/games/kavrel/libkavrel_sound.so
+#                                         its sound, which the game loads by full path from
+#                                         its own folder: no ldconfig, no RPATH
+#   <prefix>/share/games/kavrel/          shipped files the launcher copies into that folder
+#   <prefix>/share/man/{,de/}man6/        the manual page kavrel(6), English and German
+#   <prefix>/share/applications/          desktop entry
+#   <prefix>/share/metainfo/              AppStream metainfo with the release notes from NEWS
+#   <prefix>/share/icons/hicolor/         program icon, drawn by the game's own art code
+#   <prefix>/share/doc/kavrel/            copyright, changelog (from NEWS), word-list notices
 include(GNUInstallDirs)
 
-set(KAVREL_APP_ID page.codeberg.kavrel.Kavrel)
-# Private executables of a package live in lib/<package> on Debian; not
-# CMAKE_INSTALL_LIBDIR, which turns multiarch under /usr.
-set(KAVREL_EXE_DIR lib/kavrel)
-set(KAVREL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/kavrel)
+set(KAVREL_APP_ID page.codeberg.kavrel.kavrel)
+set(KAVREL_GAMES_DIR games CACHE STRING "Where the kavrel command goes, relative to the prefix")
+set(KAVREL_EXE_DIR lib/games/kavrel)
+set(KAVREL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/kavrel)
 set(KAVREL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kavrel)
+set(KAVREL_MAINTAINER "The Kavrel contributors <dev@kavrel.invalid>")
 
 install(TARGETS kavrel RUNTIME DESTINATION ${KAVREL_EXE_DIR})
-# The sound module, which the game loads from its own folder.
 install(TARGETS kavrel_sound LIBRARY DESTINATION ${KAVREL_EXE_DIR})
 
 # The launcher finds the game and its files relative to itself, so the tree
-# works under any prefix.
-file(RELATIVE_PATH KAVREL_LAUNCHER_TO_PREFIX
-     /prefix/${CMAKE_INSTALL_BINDIR} /prefix)
+# works under any prefix. It carries the folder rules ./run uses, as text,
+# so that it stays a single file.
+file(RELATIVE_PATH KAVREL_LAUNCHER_TO_PREFIX /prefix/${KAVREL_GAMES_DIR} /prefix)
+file(READ ${PROJECT_SOURCE_DIR}/packaging/workdir.sh KAVREL_WORKDIR_FUNCTIONS)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/kavrel.in
                ${PROJECT_BINARY_DIR}/packaging/kavrel @ONLY)
-install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/kavrel DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/kavrel DESTINATION ${KAVREL_GAMES_DIR})
 
 # The same files ./run copies into the player's folder: everything at the top
 # of data/. The licence notices go with the documentation instead.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${KAVREL_DATA_DIR}
         PATTERN licenses EXCLUDE)
-install(FILES ${PROJECT_SOURCE_DIR}/COPYING ${PROJECT_SOURCE_DIR}/packaging/copyright
-        DESTINATION ${KAVREL_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${KAVREL_DOC_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/licenses/ DESTINATION ${KAVREL_DOC_DIR})
+
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseNotes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ManPages.cmake)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KAVREL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KAVREL_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon comes from the art code the game draws its window icon with, so
 # the desktop and the window show the same picture.
@@ -70,28 +76,4 @@ else()
   message(WARNING "kavrel_art_export is missing: the install has no program icon")
 endif()
 
-# Debian package: cpack -G DEB in a Release build.
-set(CPACK_PACKAGE_NAME kavrel)
-set(CPACK_PACKAGE_VENDOR "The Kavrel contributors")
-set(CPACK_PACKAGE_CONTACT "The Kavrel contributors <dev@kavrel.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word game: place letters on a lattice and find words")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Kavrel is a word game for one player, in German and in English. Letters \
-from a rack of up to nine go onto a board of five full rows and five full \
-columns; a row or column that spells a word of the vocabulary scores the \
-square of the word's length. A game has a budget of 124 letters, and the best \
-results enter a Top 10 table.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/COPYING)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kavrel.codeberg.page/")
-# The libraries the binary links (Qt Core, Gui, Widgets and Multimedia, whose
-# package also carries the media backends) come from dpkg-shlibdeps; what the
-# game loads at run time without linking is named here: the Qt platform
-# plugins (xcb, wayland), the fonts the windows ask for, and the opener of the
-# help documents and the homepage.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation, xdg-utils")
-include(CPack)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)

@@ -7,6 +7,8 @@ KAVREL_PACKAGES=(
     qt6-qpa-plugins fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
     xdg-utils
+    # Build tools of the package: the manual page and the release notes.
+    scdoc appstream
 )
 
 # What ./test needs beyond that: the format check and the clang build with
@@ -49,14 +51,6 @@ kavrel_build() {
     cmake --build "$KAVREL_ROOT/$dir"
 }
 
-# The game keeps its files in its working directory. Shipped files are copied
-# in only when missing, so the player's Top 10, language choice and extended
-# vocabulary are never overwritten.
-kavrel_prepare_workdir() {
-    local workdir=$1 f
-    mkdir -p "$workdir"
-    for f in "$KAVREL_ROOT"/data/*; do
-        [ -f "$f" ] || continue
-        [ -e "$workdir/$(basename "$f")" ] || cp "$f" "$workdir/"
-    done
-}
+# The player's folder, prepared as the installed launcher prepares it.
+# shellcheck source=packaging/workdir.sh
+. "$KAVREL_ROOT/packaging/workdir.sh"
