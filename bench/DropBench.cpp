@@ -11,12 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -29,7 +31,9 @@
 #include "platform/RecordingSound.h"
 #include "platform/ScriptedDialogs.h"
 #include "ui/BoardCell.h"
+#include "ui/MainMenu.h"
 #include "ui/MainWindow.h"
+#include "vocabulary/VocabularyFile.h"
 
 namespace kavrel::bench {
 
@@ -79,14 +83,14 @@ struct Player {
         const int k =
             enabled[std::uniform_int_distribution<std::size_t>(0, enabled.size() - 1)(random)];
         QTest::mouseClick(window.letterButton(k), Qt::LeftButton);
-        return window.game().state().hand.empty() ? 0 : window.game().state().hand[0];
+        return window.game().hand().sign;
     }
 
     // A random cell the sign in hand may go on: an empty one for a letter,
     // an occupied one for the joker. Null when there is none.
     ui::BoardCell* pickCell(char sign) {
         std::vector<ui::BoardCell*> cells;
-        const Board& board = window.game().state().board;
+        const Board& board = window.game().board();
         for (int r = 1; r <= kBoardSize; ++r)
             for (int c = 1; c <= kBoardSize; ++c)
                 if (Board::hasCell(r, c) && (board.at(r, c) == ' ') != (sign == '*'))
@@ -114,43 +118,46 @@ void drop(benchmark::State& state, const std::string& name) {
     services.opener = &opener;
     services.showModal = [](QDialog&) {};
     services.endProgram = [] {};
+    services.loadVocabulary = readVocabulary;
     ui::MainWindow window(services);
-    if (!window.startUp()) {
+    if (!window.startUp(Language::German)) {
         state.SkipWithError(("vocabulary does not load: " + name).c_str());
         return;
     }
     window.showCentred();
-    window.game().prepareSearch();
+    window.lexicon().search();
+    // The clearing comes at the next turn of the event loop, between drops.
+    window.clearTimer()->setInterval(0);
     QApplication::processEvents();
 
     Player player{window};
     double slowest = 0;
     long finds = 0;
     for (auto _ : state) {
-        const GameState& s = window.game().state();
-        if (s.lettersUsed >= kLettersBeforeNewGame) window.game().newGame();
+        const Game& game = window.game();
+        if (game.lettersUsed() >= kLettersBeforeNewGame) window.menu().newGameAction->trigger();
         const char sign = player.pressButton();
         ui::BoardCell* cell = sign ? player.pickCell(sign) : nullptr;
         if (!cell) {
-            window.game().newGame();
+            window.menu().newGameAction->trigger();
             state.SetIterationTime(0);
             continue;
         }
-        const long wordsBefore = s.wordsFound;
+        const long wordsBefore = game.wordsFound();
         const auto start = std::chrono::steady_clock::now();
         QTest::mouseClick(cell, Qt::LeftButton);
         window.repaint();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         slowest = std::max(slowest, took.count());
-        if (s.wordsFound > wordsBefore) {
+        if (game.wordsFound() > wordsBefore) {
             ++finds;
-            window.game().timerTick();  // the clearing, before the next pick
+            while (window.clearTimer()->isActive()) QApplication::processEvents();
         }
     }
     state.counters["max_ms"] = slowest * 1e3;
     state.counters["finds"] = static_cast<double>(finds);
-    state.counters["words"] = static_cast<double>(window.game().state().vocabulary.size());
+    state.counters["words"] = static_cast<double>(window.lexicon().words().size());
 }
 
 const bool registered = [] {

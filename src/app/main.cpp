@@ -2,7 +2,9 @@
 // working directory it is started in.
 #include <QApplication>
 #include <cstdlib>
+#include <optional>
 
+#include "language/LanguageFile.h"
 #include "platform/ClockRandomSource.h"
 #include "platform/DocumentOpener.h"
 #include "platform/LazySound.h"
@@ -20,8 +22,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The goodbye of the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Read while the window is being built.
-    kavrel::ui::VocabularyPreload vocabulary;
+    // The language file is read once; its vocabulary is read while the
+    // window is being built.
+    const std::optional<kavrel::Language> stored =
+        kavrel::readLanguageFile(kavrel::languageFileName());
+    kavrel::ui::VocabularyPreload vocabulary(stored);
 
     kavrel::QtDialogs dialogs;
     kavrel::ClockRandomSource random;
@@ -42,8 +47,8 @@ int main(int argc, char** argv) {
         return vocabulary.take(language);
     };
 
-    kavrel::ui::MainWindow form(services);
-    if (!form.startUp()) return EXIT_FAILURE;  // the fatal box has been shown
-    form.showCentred();
+    kavrel::ui::MainWindow window(services);
+    if (!window.startUp(stored)) return EXIT_FAILURE;  // the fatal box has been shown
+    window.showCentred();
     return QApplication::exec();
 }

@@ -11,12 +11,25 @@ namespace kavrel {
 inline constexpr int kBoardSize = 13;
 inline constexpr int kCellCount = 105;
 
+// A position on the board: 1 <= row, column <= 13 (rows A..M).
+struct Cell {
+    int row = 0;
+    int column = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
 class Board {
   public:
     Board() { clear(); }
 
     // 1 <= r, c <= 13
     static constexpr bool hasCell(int r, int c) { return isFullLine(r) || isFullLine(c); }
+    static constexpr bool hasCell(Cell cell) { return hasCell(cell.row, cell.column); }
+    // True for any position of the 13 x 13 square, with or without a cell.
+    static constexpr bool contains(Cell cell) {
+        return cell.row >= 1 && cell.row <= kBoardSize && cell.column >= 1 &&
+               cell.column <= kBoardSize;
+    }
     static constexpr bool isFullLine(int i) {
         return i == 1 || i == 4 || i == 7 || i == 10 || i == 13;
     }
@@ -24,6 +37,8 @@ class Board {
     // 1 <= r, c <= 13. The cell string is one character: a blank or a letter.
     char at(int r, int c) const { return rows_[r - 1][c - 1]; }
     void set(int r, int c, char sign) { rows_[r - 1][c - 1] = sign; }
+    char at(Cell cell) const { return at(cell.row, cell.column); }
+    void set(Cell cell, char sign) { set(cell.row, cell.column, sign); }
 
     // Every one of the 169 elements becomes a blank.
     void clear();

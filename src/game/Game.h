@@ -1,105 +1,129 @@
 #pragma once
-// The rules of Kavrel, acting on the main window only through WindowOps.
-// One object per main window; every handler runs to its end on the UI thread.
-// Only the search index may be built on a worker thread, which reads the
-// vocabulary and nothing else.
+// The rules of Kavrel and the state of one game. Each command returns what
+// it did; the window shows the game's screen and announces from the outcome.
+// The game never calls the window, so it runs and is tested without one.
+//
+// The state is split by what it is: the game itself (board, rack, counters,
+// level and word length, milestones, over or not), the hand (the sign taken
+// and the button it came from), and the clearing that waits for the timer.
 
-#include <functional>
-#include <future>
-#include <memory>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "game/GameState.h"
+#include "game/Board.h"
+#include "game/Language.h"
+#include "game/Lexicon.h"
+#include "game/Outcomes.h"
 #include "game/RandomSource.h"
-#include "game/WindowOps.h"
-#include "game/WordFinder.h"
+#include "game/Rules.h"
+#include "game/Screen.h"
 
 namespace kavrel {
 
+// A position to start from instead of an empty board, zero counters and a
+// fresh deal: what a test sets up rather than playing up to it.
+struct Position {
+    Board board;
+    std::optional<std::array<char, kButtonCount>> rack;  // nothing: dealt
+    long score = 0;
+    long wordsFound = 0;
+    int lettersUsed = 0;
+    std::array<bool, std::size(kMilestones)> milestonesRewarded{};
+};
+
+// The sign taken from a letter button and not yet dropped.
+struct Hand {
+    char sign = '\0';  // '\0': empty
+    int button = 0;    // 1..9, the button it came from
+    bool empty() const { return sign == '\0'; }
+};
+
 class Game {
   public:
-    Game(WindowOps& window, RandomSource& random);
+    // A game in `language` (fixed for the run) from `start`: nine letters are
+    // dealt unless `start` has a rack, words count from three letters, all
+    // nine buttons are offered.
+    Game(Language language, RandomSource& random, const Position& start = {});
 
-    const GameState& state() const { return s_; }
-    // For start-up (language, player name) and for tests that set up a position.
-    GameState& mutableState() { return s_; }
-
-    // Start-up after the language is settled: empty board, minWordLength 3,
-    // levelFactor 1, counters shown, bonuses cleared. The vocabulary and the deal
-    // follow through setVocabulary and dealRack.
-    void startUp();
-    // Takes the loaded vocabulary in file order. Its search index is built
-    // by prepareSearch, or at the first search that needs it. Waits for an
-    // index still being built of the old vocabulary.
-    void setVocabulary(Vocabulary words);
-    // Starts building the search index on a worker thread, so that the
-    // window need not wait for it. The vocabulary must not change meanwhile:
-    // only setVocabulary changes it, and that waits. `whenBuilt` is called
-    // on the worker thread once the build has ended, well or not; the index
-    // is then taken by prepareSearch.
-    void buildSearchInBackground(std::function<void()> whenBuilt = {});
-    // True once the search index is ready, so that no search waits for it.
-    bool searchReady() const { return finder_ != nullptr; }
-    // Makes the search index ready: takes the one built in the background
-    // (waiting for it) or builds it now, unless it is ready already. Throws
-    // std::bad_alloc or std::length_error when the index does not fit in
-    // memory; the next call tries again.
-    void prepareSearch();
-
-    // New game: empties the board and the counters, stops a pending clearing,
-    // empties the hand and deals nine new letters.
+    // Empties the board, the counters and the hand, drops a pending clearing
+    // and deals nine new letters. The level and the word length stay and can
+    // be changed again. A sign in hand was counted in the old game: it is
+    // not carried over.
     void newGame();
 
-    // Click of letter button k (1..9), which the window reports only while
-    // the button is enabled: its sign goes into the hand and one letter is
-    // counted. A second pick replaces the sign and is counted again.
-    void pick(int k);
-    // Click of cell (r, c), 1..13: a letter goes only onto an empty cell, the
-    // joker only onto an occupied one, which it erases without cost. Any other
-    // click changes nothing. An accepted drop runs searchAfterDrop and, once more
-    // than 124 letters are used, endGame.
-    void drop(int r, int c);
-    // The tick of clearTimer: clears the found words and opens the letter buttons,
-    // which stay closed when the game has ended meanwhile.
-    void timerTick();
+    // Level 1, 2 or 3: three, six or nine letter buttons, factor 3, 2 or 1.
+    // Refused (false) outside 1..3 and once a letter of the game was taken.
+    bool setLevel(int level);
+    // 3 or 4; refused like setLevel.
+    bool setMinWordLength(int length);
 
-    // The level items (level 1..3): levelFactor 3, 2, 1 and the visible buttons.
-    void applyLevel(int level);
-    // The word-length options: the minimal word length, 3 or 4.
-    void setMinWordLength(int minWordLength);
+    // Takes the sign of letter button 1..9 into the hand and counts one
+    // letter. A second pick replaces the sign and is counted again.
+    PickOutcome pick(int button);
+    // Drops the sign in hand on `cell`: a letter only onto an empty cell,
+    // the joker only onto an occupied one, which it erases; a joker used
+    // costs no letter. The button the sign came from gets a new one. After a
+    // letter, row and column are searched in `lexicon`; a find is scored and
+    // waits, marked, for clearFoundWords. The game ends once more than 124
+    // letters are used.
+    DropOutcome drop(Cell cell, Lexicon& lexicon);
+    // The tick 2.2 seconds after a find: empties the cells of the found words
+    // and opens the letter buttons, unless the game has ended meanwhile.
+    ClearOutcome clearFoundWords();
 
-    // The letter draw.
-    char drawSign();
-    void dealRack();
-    void redrawLetter();
+    // What the player sees now.
+    Screen screen() const;
 
-    // The steps of a drop and of the end of a game, public for tests.
-    // searchAfterDrop: refills the picked letter button, then searches row
-    // dropRow and column dropColumn for the sign just dropped; a find is
-    // scored, marked and cleared by the next timerTick.
-    void searchAfterDrop();
-    // Shows the marked tile of markSign in cell (markRow, markColumn).
-    void markCell();
-    // Closes the letter buttons until a new game, then window.recordResult.
-    void endGame();
+    Language language() const { return language_; }
+    const Board& board() const { return board_; }
+    const std::array<char, kButtonCount>& rack() const { return rack_; }
+    const Hand& hand() const { return hand_; }
+    long score() const { return score_; }
+    long wordsFound() const { return wordsFound_; }
+    int lettersUsed() const { return lettersUsed_; }
+    int level() const { return level_; }
+    int levelFactor() const { return 4 - level_; }
+    int minWordLength() const { return minWordLength_; }
+    const std::array<bool, std::size(kMilestones)>& milestonesRewarded() const {
+        return milestonesRewarded_;
+    }
+    bool isOver() const { return over_; }
+    // The words found by the last drop, marked until the tick clears them.
+    const std::vector<FoundWord>& pendingClearing() const { return pending_; }
+    bool lettersOpen() const { return !over_ && pending_.empty(); }
+    // True for the buttons the level offers: level 1 the middle column of
+    // the three by three rack, level 2 the left and middle ones, level 3 all.
+    static bool buttonOffered(int button, int level);
 
   private:
-    // The word of a line and its start (1..13), counted in wordsFound; 0 when none.
-    int findWord(const std::string& line, std::string& word);
-    void scoreWord(const std::string& word);  // points and one letter back
-    void rewardMilestones();
-    // The cells of `word` from (r, c) to the right (alongRow) or downwards.
-    void markWord(const std::string& word, int r, int c, bool alongRow);
-    void clearWord(const std::string& word, int r, int c, bool alongRow);
-    void setAllButtonsEnabled(bool enabled);
-    void showCounter(TextBox box, long value);
+    void dealRack();
+    void refill(int button);
+    std::optional<FoundWord> findWord(const std::string& line, Cell lineStart, Along along,
+                                      Lexicon& lexicon) const;
+    void searchAround(Cell cell, Lexicon& lexicon, DropOutcome& outcome);
+    void score(const FoundWord& word, DropOutcome& outcome);
+    void rewardMilestones(DropOutcome& outcome);
 
-    WindowOps& window_;
+    Language language_;
     RandomSource& random_;
-    GameState s_;
-    std::unique_ptr<WordFinder> finder_;
-    // Declared after s_, so that it is destroyed first: its destructor waits
-    // for a build still reading the vocabulary.
-    std::future<std::unique_ptr<WordFinder>> indexBuild_;
+
+    // The game.
+    Board board_;
+    std::array<char, kButtonCount> rack_{};
+    long score_ = 0;
+    long wordsFound_ = 0;
+    int lettersUsed_ = 0;
+    int level_ = 3;
+    int minWordLength_ = 3;
+    std::array<bool, std::size(kMilestones)> milestonesRewarded_{};
+    bool letterTaken_ = false;  // a letter of this game was taken: the settings are fixed
+    bool over_ = false;
+    std::string lastWords_;  // the last find, as the player reads it
+
+    Hand hand_;
+    std::vector<FoundWord> pending_;
 };
 
 }  // namespace kavrel

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "game/Language.h"
-#include "game/WindowOps.h"
+#include "game/Screen.h"
 
 namespace kavrel::ui {
 

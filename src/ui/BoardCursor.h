@@ -2,16 +2,15 @@
 // The keyboard's cursor on the board: moves from cell to cell along the
 // lattice and never rests where there is no cell.
 
+#include "game/Board.h"
+
 namespace kavrel::ui {
 
-struct CellPosition {
-    int r = 7;  // G7, the centre, where the cursor first appears
-    int c = 7;
-    friend bool operator==(const CellPosition&, const CellPosition&) = default;
-};
+// G7, the centre, where the cursor first appears.
+inline constexpr Cell kCursorStart{7, 7};
 
 // From `from`, the next cell in direction (dr, dc) (each -1, 0 or 1, one of
 // them 0); `from` itself at the edge of the board.
-CellPosition nextCell(CellPosition from, int dr, int dc);
+Cell nextCell(Cell from, int dr, int dc);
 
 }  // namespace kavrel::ui

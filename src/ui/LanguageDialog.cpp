@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "ui/GameFiles.h"
 #include "ui/Pictures.h"
 #include "ui/art/CrispPaint.h"
 #include "ui/look/Look.h"
@@ -98,8 +97,6 @@ LanguageDialog::LanguageDialog(QWidget* parent)
 
 void LanguageDialog::choose(Language language) {
     chosen_ = language;
-    // The choice holds for this run even when it cannot be stored.
-    (void)writeLanguageFile(language);
     accept();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The language dialog of the first start: no title bar, both languages side
-// by side, and two flag buttons. A button sets the language of this run,
-// stores it in "Kavrel.ini" for the next start (a failure to write is
-// ignored) and closes the dialog; there is no other way out.
+// by side, and two flag buttons. A button chooses the language and closes
+// the dialog; there is no other way out. The caller keeps the choice.
 
 #include <QDialog>
 #include <optional>

@@ -56,9 +56,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 }  // namespace
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
-    : QMainWindow(parent),
-      services_(std::move(services)),
-      game_(std::make_unique<Game>(*this, *services_.random)) {
+    : QMainWindow(parent), services_(std::move(services)) {
     // Before any control exists: assistive technology may ask at once.
     installAccessibility();
     setObjectName(QStringLiteral("mainWindow"));
@@ -86,7 +84,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     clearTimer_->setObjectName(QStringLiteral("clearTimer"));
     clearTimer_->setInterval(kClearDelayMs);
     clearTimer_->setSingleShot(true);  // one tick per pause after a find
-    connect(clearTimer_, &QTimer::timeout, this, [this] { game_->timerTick(); });
+    connect(clearTimer_, &QTimer::timeout, this, [this] { clearFoundWords(); });
 
     announcer_ = new Announcer(client);
     connectMenu();
@@ -106,10 +104,11 @@ void MainWindow::buildBoard(QWidget* client) {
             // "cellA1" .. "cellM13": row letter, then column.
             cell->setObjectName(QStringLiteral("cell%1%2").arg(QChar(Board::rowName(r))).arg(c));
             cell->setGeometry(cellRect(r, c));
-            cells_[index(r, c)] = cell;
-            showTile(r, c, TileKind::Empty, 0);
-            connect(cell, &BoardCell::clicked, this,
-                    [this](int row, int column) { dropAt(row, column); });
+            cells_[Screen::index({r, c})] = cell;
+            showTile({r, c}, Tile{});
+            connect(cell, &BoardCell::clicked, this, [this](int row, int column) {
+                dropAt({row, column});
+            });
         }
     }
 }
@@ -125,8 +124,8 @@ void MainWindow::buildRack(QWidget* client) {
         button->setFont(timesFont(14.25));
         button->setAutoDefault(false);
         letterButtons_[k - 1] = button;
-        updateButtonName(k);
-        connect(button, &QPushButton::clicked, this, [this, k] { game_->pick(k); });
+        button->setAccessibleName(letterButtonName(language_, k, button->text()));
+        connect(button, &QPushButton::clicked, this, [this, k] { pickAt(k); });
     }
 }
 
@@ -160,10 +159,8 @@ void MainWindow::buildSidePanel(QWidget* client) {
     minLength4Option_ = new QRadioButton(de.minLength4Option, wordLengthFrame_);
     minLength4Option_->setObjectName(QStringLiteral("minLength4Option"));
     minLength4Option_->setGeometry(minLength4OptionRect());
-    connect(minLength3Option_, &QRadioButton::clicked, this,
-            [this] { game_->setMinWordLength(3); });
-    connect(minLength4Option_, &QRadioButton::clicked, this,
-            [this] { game_->setMinWordLength(4); });
+    connect(minLength3Option_, &QRadioButton::clicked, this, [this] { onMinWordLength(3); });
+    connect(minLength4Option_, &QRadioButton::clicked, this, [this] { onMinWordLength(4); });
 
     tagline_ = label(client, "tagline", QString::fromLatin1(kTagline), taglineRect());
     tagline_->setFont(arialFont(11.25));

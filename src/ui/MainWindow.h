@@ -1,8 +1,9 @@
 #pragma once
 // The main window: the board of 105 cells, the rack of nine letter buttons,
 // the words and score counters, the box of the last found word(s), the
-// word-length options, the clearing timer and the menu tree. The game logic owns
-// the state; the window shows it and reports clicks. The program lives as long as this window.
+// word-length options, the clearing timer and the menu tree. The game owns
+// the state; the window hands it the player's moves, draws its screen and
+// acts on what each move did. The program lives as long as this window.
 
 #include <QMainWindow>
 #include <array>
@@ -12,8 +13,7 @@
 
 #include "game/Board.h"
 #include "game/Game.h"
-#include "game/GameState.h"
-#include "game/WindowOps.h"
+#include "game/Lexicon.h"
 #include "ui/BoardCursor.h"
 #include "ui/MainMenu.h"
 #include "ui/MainWindowServices.h"
@@ -33,30 +33,33 @@ namespace kavrel::ui {
 class Announcer;
 class BoardCell;
 
-class MainWindow : public QMainWindow, public WindowOps {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // Builds the window as designed (German captions, design letters, empty
-    // tiles, minLength3Option and level3Action selected, clearTimer stopped). Nothing is
-    // read or shown yet.
+    // tiles, three letters and nine buttons checked, the clearing timer
+    // stopped). Nothing is read or shown yet.
     explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The start-up of the window: settles the language (Kavrel.ini, or the
-    // language dialog), applyEnglishTexts in English runs, the game's
-    // start-up, the vocabulary and the deal. False when the vocabulary could not be loaded: the
-    // fatal box has been shown and the program must end without showing this window.
-    bool startUp();
+    // The start-up of the window: settles the language (`stored`, as read
+    // from "Kavrel.ini", or else the language dialog), puts the English
+    // texts on in English runs, loads the vocabulary and starts the game.
+    // False when the vocabulary could not be loaded: the fatal box has been
+    // shown and the program must end without showing this window.
+    bool startUp(std::optional<Language> stored);
 
     // Shows the window centred on the screen.
     void showCentred();
 
-    Language language() const { return game_->state().language; }
+    Language language() const { return language_; }
+    // The running game and its vocabulary; both exist once startUp succeeded.
     Game& game() { return *game_; }
+    Lexicon& lexicon() { return *lexicon_; }
 
     // The controls, for the keyboard layer and for tests.
     // 1 <= r, c <= 13; null where the position has no cell.
-    BoardCell* cell(int r, int c) const { return cells_[index(r, c)]; }
+    BoardCell* cell(int r, int c) const { return cells_[Screen::index({r, c})]; }
     // 1 <= k <= 9
     QPushButton* letterButton(int k) const { return letterButtons_[k - 1]; }
     const MainMenu& menu() const { return menu_; }
@@ -68,24 +71,7 @@ class MainWindow : public QMainWindow, public WindowOps {
     QTextEdit* lastWordsBox() const { return lastWordsBox_; }
     Announcer* announcer() const { return announcer_; }
     // The keyboard's board cursor; nothing until an arrow key was used.
-    std::optional<CellPosition> boardCursor() const { return boardCursor_; }
-
-    // WindowOps: how the game logic reaches this window.
-    void showTile(int r, int c, TileKind kind, int picture) override;
-    std::string buttonCaption(int k) const override;
-    void setButtonCaption(int k, std::string_view sign) override;
-    void setButtonEnabled(int k, bool enabled) override;
-    void setButtonVisible(int k, bool visible) override;
-    void setText(TextBox box, std::string_view text) override;
-    std::string text(TextBox box) const override;
-    void setPointer(PointerKind kind) override;
-    void setPointerPicture(int picture) override;
-    void setSettingsEnabled(bool enabled) override;
-    void setLevelChecked(int level) override;
-    void startTimer() override;
-    void stopTimer() override;
-    void playSound() override;
-    void recordResult(long score, long wordsFound) override;
+    std::optional<Cell> boardCursor() const { return boardCursor_; }
 
   protected:
     // Every closing of the main window says goodbye and ends the program.
@@ -94,15 +80,13 @@ class MainWindow : public QMainWindow, public WindowOps {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    static constexpr std::size_t index(int r, int c) { return std::size_t((r - 1) * 13 + c - 1); }
-
     void buildBoard(QWidget* client);
     void buildRack(QWidget* client);
     void buildSidePanel(QWidget* client);
     void connectMenu();
 
     // Start-up steps.
-    void settleLanguage();
+    void settleLanguage(std::optional<Language> stored);
     bool loadVocabulary();
     // Makes the search index ready (taking the one built in the background,
     // waiting for it if need be); out of memory, the fatal vocabulary
@@ -112,9 +96,23 @@ class MainWindow : public QMainWindow, public WindowOps {
     // Puts the English captions and check marks on the window.
     void applyEnglishTexts();
 
-    // A click on cell (r, c), by mouse, keyboard or assistive technology.
-    void dropAt(int r, int c);
-    void announceFinds();
+    // The player's moves, by mouse, keyboard or assistive technology, and
+    // the tick of the clearing timer.
+    void pickAt(int k);
+    void dropAt(Cell cell);
+    void clearFoundWords();
+    void announceFinds(const DropOutcome& drop);
+    void endGame(const GameResult& result);
+
+    // Draws what changed between the screen last shown and the game's
+    // screen now; everything the first time.
+    void showGame();
+    void showTile(Cell cell, const Tile& tile);
+    void showLetterButton(int k, const Screen& now);
+    void showCounters(const Screen& now);
+    void showLastWords(const std::string& words);
+    void showSettings(const Screen& now);
+    void showPointer(char hand);
 
     // Keyboard play: 1..9 press a button, a letter the first button with that
     // sign, the arrows move the board cursor, Space and Enter drop there.
@@ -126,6 +124,7 @@ class MainWindow : public QMainWindow, public WindowOps {
     // Menu handlers.
     void onNewGame();
     void onLevel(int level);
+    void onMinWordLength(int length);
     void onShowTopTen();
     void onClearTopTen();
     void onLanguageChosen(Language chosen);
@@ -135,14 +134,15 @@ class MainWindow : public QMainWindow, public WindowOps {
 
     void showCheckedLanguage();
     dialogs::OpenDocument openDocument() const;
-    void updateCellName(int r, int c, TileKind kind, int picture);
-    void updateButtonName(int k);
 
     MainWindowServices services_;
-    std::unique_ptr<Game> game_;
+    Language language_ = Language::German;
+    std::unique_ptr<Lexicon> lexicon_;
+    std::optional<Game> game_;
+    std::optional<Screen> shown_;  // what the controls show, once the game is drawn
     MainMenu menu_;
 
-    std::array<BoardCell*, 13 * 13> cells_{};  // row by row
+    std::array<BoardCell*, kBoardSize * kBoardSize> cells_{};  // row by row
     std::array<QPushButton*, kButtonCount> letterButtons_{};
     QGroupBox* rackFrame_ = nullptr;
     QGroupBox* wordLengthFrame_ = nullptr;
@@ -157,15 +157,7 @@ class MainWindow : public QMainWindow, public WindowOps {
     QRadioButton* minLength4Option_ = nullptr;
     QTimer* clearTimer_ = nullptr;
     Announcer* announcer_ = nullptr;
-    std::optional<CellPosition> boardCursor_;
-    // The counters when the running drop began, to tell what it found.
-    long wordsBeforeDrop_ = 0;
-    long scoreBeforeDrop_ = 0;
-
-    // What the game last put into the three text boxes, byte for byte.
-    std::array<std::string, 3> texts_;
-    PointerKind pointerKind_ = PointerKind::Arrow;
-    int pointerPicture_ = 0;  // the cursor picture of the Sign pointer, 0 before the first
+    std::optional<Cell> boardCursor_;
     bool closing_ = false;
 };
 

@@ -1,10 +1,10 @@
-// The menu items of the main window that work beside the game.
+// The menu items and the word-length options of the main window.
 #include <QAction>
+#include <QTimer>
 
+#include "language/LanguageFile.h"
 #include "platform/Dialogs.h"
 #include "platform/DocumentOpener.h"
-#include "ui/Announcer.h"
-#include "ui/GameFiles.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/dialogs/Flows.h"
@@ -12,54 +12,56 @@
 namespace kavrel::ui {
 
 void MainWindow::onNewGame() {
+    // A clearing still pending from the old game would blank cells of the
+    // new board: the game drops it, and its tick must not come.
+    clearTimer_->stop();
     game_->newGame();
+    showGame();
 }
 
 void MainWindow::onLevel(int level) {
-    game_->applyLevel(level);
+    game_->setLevel(level);
+    showGame();
+    showSettings(*shown_);  // the item toggled its own check mark
+}
+
+void MainWindow::onMinWordLength(int length) {
+    game_->setMinWordLength(length);
 }
 
 void MainWindow::showCheckedLanguage() {
-    menu_.germanAction->setChecked(language() == Language::German);
-    menu_.englishAction->setChecked(language() == Language::English);
+    menu_.germanAction->setChecked(language_ == Language::German);
+    menu_.englishAction->setChecked(language_ == Language::English);
 }
 
 // The language items only store the choice for the next start: the running
 // program, its captions and the check mark stay as they are.
 void MainWindow::onLanguageChosen(Language chosen) {
     showCheckedLanguage();  // undo the toggle of the menu item itself
-    if (chosen == language()) return;
-    if (!writeLanguageFile(chosen)) return;  // silently, as with the dialog
+    if (chosen == language_) return;
+    if (!writeLanguageFile(languageFileName(), chosen)) return;  // silently, as with the dialog
     const MessageText message = languageChosenMessage(chosen);
     services_.dialogs->message(this, message.text, MsgStyle::Information, message.title);
 }
 
 void MainWindow::onShowTopTen() {
-    dialogs::showTopTen(this, language());
+    dialogs::showTopTen(this, language_);
 }
 
 void MainWindow::onClearTopTen() {
-    dialogs::deleteTopTen(this, language(), *services_.dialogs);
+    dialogs::deleteTopTen(this, language_, *services_.dialogs);
 }
 
 void MainWindow::onAddWord() {
-    dialogs::addWord(this, language(), game_->state().vocabulary, *services_.dialogs);
+    dialogs::addWord(this, language_, lexicon_->words(), *services_.dialogs);
 }
 
 void MainWindow::onHelp() {
-    dialogs::openHelp(language(), openDocument());
+    dialogs::openHelp(language_, openDocument());
 }
 
 void MainWindow::onAbout() {
-    dialogs::showAbout(this, language(), *services_.dialogs, services_.showModal, openDocument());
-}
-
-// The end of a game after the letter buttons were closed: the game-over
-// dialog, or the name entry and the new Top 10.
-void MainWindow::recordResult(long score, long wordsFound) {
-    announceFinds();  // the drop that ended the game may have found a word too
-    announcer_->announce(gameOverNews(language(), wordsFound, score));
-    dialogs::runEndOfGame(this, game_->mutableState(), *services_.dialogs, services_.showModal);
+    dialogs::showAbout(this, language_, *services_.dialogs, services_.showModal, openDocument());
 }
 
 dialogs::OpenDocument MainWindow::openDocument() const {

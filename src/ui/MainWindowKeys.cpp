@@ -1,37 +1,14 @@
-// Playing the main window without a mouse, and what a screen reader hears of a drop.
+// Playing the main window without a mouse.
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "platform/Cp1252.h"
-#include "ui/Announcer.h"
 #include "ui/BoardCell.h"
 #include "ui/MainWindow.h"
-#include "ui/MainWindowTexts.h"
 
 namespace kavrel::ui {
-
-void MainWindow::dropAt(int r, int c) {
-    // The index is normally ready: it is built from the first paint on.
-    if (!prepareSearch()) return;
-    wordsBeforeDrop_ = game_->state().wordsFound;
-    scoreBeforeDrop_ = game_->state().score;
-    game_->drop(r, c);
-    announceFinds();
-}
-
-void MainWindow::announceFinds() {
-    const GameState& s = game_->state();
-    if (s.wordsFound <= wordsBeforeDrop_) return;
-    QStringList words;
-    for (const std::string* word : {&s.rowWord, &s.columnWord}) {
-        if (!word->empty()) words << decodeCp1252(*word);
-    }
-    announcer_->announce(foundNews(language(), words, s.score - scoreBeforeDrop_));
-    wordsBeforeDrop_ = s.wordsFound;  // told once, even when the game ends in the same drop
-}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
@@ -67,7 +44,7 @@ bool MainWindow::handleKey(const QKeyEvent& key) {
         case Qt::Key_Enter:
             // Until the board cursor is in use, these keys press what has the focus.
             if (!boardCursor_) return false;
-            dropAt(boardCursor_->r, boardCursor_->c);
+            dropAt(*boardCursor_);
             return true;
         default:
             break;
@@ -102,12 +79,12 @@ void MainWindow::pressButtonWith(const QString& sign) {
 
 void MainWindow::moveBoardCursor(int dr, int dc) {
     if (boardCursor_) {
-        cell(boardCursor_->r, boardCursor_->c)->setCursorFrame(false);
+        cell(boardCursor_->row, boardCursor_->column)->setCursorFrame(false);
         boardCursor_ = nextCell(*boardCursor_, dr, dc);
     } else {
-        boardCursor_ = CellPosition{};  // appears at the centre
+        boardCursor_ = kCursorStart;
     }
-    BoardCell* target = cell(boardCursor_->r, boardCursor_->c);
+    BoardCell* target = cell(boardCursor_->row, boardCursor_->column);
     target->setCursorFrame(true);
     // The screen reader follows the board cursor like a focus.
     QAccessibleEvent moved(target, QAccessible::Focus);

@@ -34,8 +34,7 @@ struct MainWindowServices {
     // once the language is settled, before the first message box.
     std::function<void()> loadGermanTranslations;
     // Loads the vocabulary of a language, nothing when it cannot be read;
-    // the program reads it ahead (VocabularyPreload). Empty: read from the
-    // working directory on the spot.
+    // the program reads it ahead (VocabularyPreload). Required.
     std::function<std::optional<Vocabulary>(Language)> loadVocabulary;
 };
 

@@ -1,4 +1,4 @@
-// The start-up of the main window: everything that happens before the main window is shown.
+// The start-up of the main window: everything that happens before it is shown.
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,9 +10,9 @@
 #include <new>
 #include <stdexcept>
 
+#include "language/LanguageFile.h"
 #include "platform/Dialogs.h"
 #include "ui/BoardCell.h"
-#include "ui/GameFiles.h"
 #include "ui/LanguageDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
@@ -45,51 +45,43 @@ class AfterFirstPaint final : public QObject {
 
 }  // namespace
 
-bool MainWindow::startUp() {
-    settleLanguage();
-    if (language() == Language::English) applyEnglishTexts();
-    game_->startUp();
+bool MainWindow::startUp(std::optional<Language> stored) {
+    settleLanguage(stored);
+    if (language_ == Language::English) applyEnglishTexts();
     if (!loadVocabulary()) return false;
-    game_->dealRack();
+    game_.emplace(language_, *services_.random);
+    showGame();
     return true;
 }
 
-void MainWindow::settleLanguage() {
-    std::optional<Language> language = readLanguageFile();
-    if (!language) {
-        LanguageDialog languageDialog;
-        if (services_.showModal) services_.showModal(languageDialog);
-        // Closed without a button: the running language stays German.
-        language = languageDialog.chosen().value_or(Language::German);
+void MainWindow::settleLanguage(std::optional<Language> stored) {
+    if (!stored) {
+        LanguageDialog dialog;
+        if (services_.showModal) services_.showModal(dialog);
+        stored = dialog.chosen();
+        // The choice holds for this run even when it cannot be stored.
+        if (stored) (void)writeLanguageFile(languageFileName(), *stored);
     }
-    game_->mutableState().language = *language;
-    if (*language == Language::German && services_.loadGermanTranslations) {
+    // Closed without a button: the running language stays German.
+    language_ = stored.value_or(Language::German);
+    if (language_ == Language::German && services_.loadGermanTranslations) {
         services_.loadGermanTranslations();
     }
-    // The screen reader's names follow the running language.
-    for (int r = 1; r <= kBoardSize; ++r) {
-        for (int c = 1; c <= kBoardSize; ++c) {
-            if (cell(r, c)) updateCellName(r, c, TileKind::Empty, 0);
-        }
-    }
-    for (int k = 1; k <= kButtonCount; ++k) updateButtonName(k);
 }
 
 bool MainWindow::loadVocabulary() {
-    std::optional<Vocabulary> words = services_.loadVocabulary
-                                          ? services_.loadVocabulary(language())
-                                          : loadVocabularyFile(language());
+    std::optional<Vocabulary> words = services_.loadVocabulary(language_);
     if (!words) {
         vocabularyFailed();
         return false;
     }
-    game_->setVocabulary(std::move(*words));
+    lexicon_ = std::make_unique<Lexicon>(std::move(*words));
     // The index of a large vocabulary takes a while. It is built on a worker
     // thread once the window is on screen (before, it would only slow the
     // first paint down) and taken as soon as it is done, so that a failure
     // shows then, before any click; a drop before that waits for it.
     new AfterFirstPaint(*this, [this] {
-        game_->buildSearchInBackground([this] {
+        lexicon_->buildIndexInBackground([this] {
             QMetaObject::invokeMethod(
                 this, [this] { prepareSearch(); }, Qt::QueuedConnection);
         });
@@ -98,8 +90,12 @@ bool MainWindow::loadVocabulary() {
 }
 
 bool MainWindow::prepareSearch() {
+    if (lexicon_->indexReady()) return true;
+    // A drop before the index is done waits for it, under the hourglass.
+    setCursor(Qt::WaitCursor);
     try {
-        game_->prepareSearch();
+        lexicon_->search();
+        showPointer(game_ ? game_->hand().sign : '\0');
         return true;
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
@@ -110,7 +106,7 @@ bool MainWindow::prepareSearch() {
 }
 
 void MainWindow::vocabularyFailed() {
-    const MessageText fatal = vocabularyFatalMessage(language());
+    const MessageText fatal = vocabularyFatalMessage(language_);
     services_.dialogs->message(nullptr, fatal.text, MsgStyle::Warning, fatal.title);
 }
 
@@ -126,7 +122,6 @@ void MainWindow::applyEnglishTexts() {
     lastWordsLabel_->setText(en.lastWordsLabel);
     lastWordsLabel_->adjustSize();
     menu_.setCaptions(en);
-    lastWordsBox_->setAccessibleName(en.lastWordsLabel.chopped(1));
 }
 
 }  // namespace kavrel::ui

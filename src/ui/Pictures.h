@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "game/WindowOps.h"
+#include "game/Screen.h"
 
 namespace kavrel::ui {
 

@@ -2,14 +2,14 @@
 
 #include <system_error>
 
-#include "ui/GameFiles.h"
+#include "vocabulary/VocabularyFile.h"
 
 namespace kavrel::ui {
 
-VocabularyPreload::VocabularyPreload() : language_(readLanguageFile()) {
+VocabularyPreload::VocabularyPreload(std::optional<Language> stored) : language_(stored) {
     if (!language_) return;
     try {
-        words_ = std::async(std::launch::async, loadVocabularyFile, *language_);
+        words_ = std::async(std::launch::async, readVocabulary, *language_);
     } catch (const std::system_error&) {
         // No thread to be had: take() reads it on the spot.
     }
@@ -17,7 +17,7 @@ VocabularyPreload::VocabularyPreload() : language_(readLanguageFile()) {
 
 std::optional<Vocabulary> VocabularyPreload::take(Language language) {
     if (words_.valid() && language_ == language) return words_.get();
-    return loadVocabularyFile(language);
+    return readVocabulary(language);
 }
 
 }  // namespace kavrel::ui

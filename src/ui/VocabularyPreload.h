@@ -15,15 +15,16 @@ namespace kavrel::ui {
 
 class VocabularyPreload {
   public:
-    // Starts reading the vocabulary of the language in "Kavrel.ini", if any.
-    VocabularyPreload();
+    // Starts reading the vocabulary of `stored`, the language of
+    // "Kavrel.ini", if there is one.
+    explicit VocabularyPreload(std::optional<Language> stored);
     // Waits for a read still running.
     ~VocabularyPreload() = default;
     VocabularyPreload(const VocabularyPreload&) = delete;
     VocabularyPreload& operator=(const VocabularyPreload&) = delete;
 
-    // The vocabulary of `language` as loadVocabularyFile gives it: the one
-    // read ahead when it is of that language (once), otherwise read now.
+    // The vocabulary of `language` as readVocabulary gives it: the one read
+    // ahead when it is of that language (once), otherwise read now.
     std::optional<Vocabulary> take(Language language);
 
   private:

@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/TextReader.h"
 #include "platform/TextSyntax.h"
@@ -113,6 +114,12 @@ VocabularyLoad loadVocabulary(const QString& path) {
         return {{}, FileError::Unreadable};
     }
     return load;
+}
+
+std::optional<Vocabulary> readVocabulary(Language language) {
+    VocabularyLoad load = loadVocabulary(vocabularyFileName(language));
+    if (!load.ok()) return std::nullopt;
+    return std::move(load.words);
 }
 
 }  // namespace kavrel

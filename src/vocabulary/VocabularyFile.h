@@ -4,6 +4,7 @@
 // the caller decides what a failure means.
 
 #include <QString>
+#include <optional>
 
 #include "game/Language.h"
 #include "game/Vocabulary.h"
@@ -27,5 +28,9 @@ struct VocabularyLoad {
 // of the text files. Words are neither checked nor changed: a word in small
 // letters is loaded too. An empty file is no failure: no words.
 VocabularyLoad loadVocabulary(const QString& path);
+
+// The vocabulary of `language` from its file in the working directory;
+// nothing when it cannot be loaded.
+std::optional<Vocabulary> readVocabulary(Language language);
 
 }  // namespace kavrel

@@ -6,100 +6,87 @@
 namespace kavrel::test {
 namespace {
 
-class Placing : public GameFixture {
-  protected:
-    void SetUp() override { start({"HAUS"}); }
-};
+class Placing : public GameFixture {};
 
-TEST_F(Placing, PickTakesTheCaptionCountsItAndLocksTheSettings) {
-    window.captions[6] = "K";
-    game.pick(7);
-    EXPECT_EQ(game.state().hand, "K");
-    EXPECT_EQ(game.state().pickedButton, 7);
-    EXPECT_EQ(game.state().lettersUsed, 1);
-    EXPECT_EQ(window.pointer, PointerKind::Sign);
-    EXPECT_EQ(window.pointerPicture, 11);
-    EXPECT_FALSE(window.settingsEnabled);
+TEST_F(Placing, PickTakesTheSignCountsItAndFixesTheSettings) {
+    start({"HAUS"}, {}, "ABCDEFK");
+    const PickOutcome pick = game->pick(7);
+    EXPECT_TRUE(pick.taken);
+    EXPECT_EQ(pick.sign, 'K');
+    EXPECT_EQ(game->hand().sign, 'K');
+    EXPECT_EQ(game->hand().button, 7);
+    EXPECT_EQ(game->lettersUsed(), 1);
+    EXPECT_EQ(game->screen().hand, 'K');  // the pointer shows it
+    EXPECT_FALSE(game->screen().settingsOpen);
 }
 
-TEST_F(Placing, PickOfTheJokerShowsItsCursorPicture) {
-    window.captions[4] = "*";
-    game.pick(5);
-    EXPECT_EQ(game.state().hand, "*");
-    EXPECT_EQ(window.pointerPicture, 30);
-}
-
-TEST_F(Placing, PickOfAnUmlautShowsItsCursorPicture) {
-    window.captions[0] = "\xD6";
-    game.pick(1);
-    EXPECT_EQ(window.pointerPicture, 28);
+TEST_F(Placing, ThePointerShowsEverySignInHand) {
+    start({"HAUS"}, {}, "K*\xD6");
+    for (int k = 1; k <= 3; ++k) {
+        game->pick(k);
+        EXPECT_EQ(pictureNumber(std::string(1, game->screen().hand)),
+                  (std::array<int, 3>{11, 30, 28})[k - 1]);
+    }
 }
 
 TEST_F(Placing, SecondPickReplacesTheSignAndCountsAgain) {
-    window.captions[2] = "X";
-    window.captions[4] = "Y";
-    random.script({ScriptedRandom::forDraw(42, 55)});  // the redraw gives "F"
-    game.pick(3);
-    game.pick(5);
-    EXPECT_EQ(game.state().lettersUsed, 2);
-    EXPECT_EQ(game.state().hand, "Y");
-    game.drop(1, 1);
+    start({"HAUS"}, {}, "ABXDY");
+    random.script({ScriptedRandom::forDraw(42, 55)});  // the refill gives "F"
+    game->pick(3);
+    game->pick(5);
+    EXPECT_EQ(game->lettersUsed(), 2);
+    EXPECT_EQ(game->hand().sign, 'Y');
+    game->drop({1, 1}, *lexicon);
     EXPECT_EQ(row(1)[0], 'Y');
-    EXPECT_EQ(window.captions[2], "X");  // button 3 keeps its sign
-    EXPECT_EQ(window.captions[4], "F");  // button 5 is refilled
-    EXPECT_EQ(game.state().lettersUsed, 2);
+    EXPECT_EQ(game->rack()[2], 'X');  // button 3 keeps its sign
+    EXPECT_EQ(game->rack()[4], 'F');  // button 5 is refilled
+    EXPECT_EQ(game->lettersUsed(), 2);
 }
 
-TEST_F(Placing, PickAloneLocksTheSettingsForTheGame) {
-    game.pick(2);
-    EXPECT_FALSE(window.settingsEnabled);
-    game.drop(1, 1);
-    EXPECT_FALSE(window.settingsEnabled);
-}
-
-TEST_F(Placing, PickOutsideTheNineButtonsIsIgnored) {
-    window.log.clear();
-    game.pick(0);
-    game.pick(10);
-    EXPECT_EQ(game.state().lettersUsed, 0);
-    EXPECT_TRUE(window.log.empty());
+TEST_F(Placing, PickOfAButtonNotOfferedIsRefused) {
+    start({"HAUS"});
+    game->setLevel(1);  // buttons 2, 5 and 8
+    for (int k : {0, 1, 3, 10}) EXPECT_FALSE(game->pick(k).taken) << k;
+    EXPECT_EQ(game->lettersUsed(), 0);
+    EXPECT_TRUE(game->hand().empty());
+    EXPECT_TRUE(game->screen().settingsOpen);
 }
 
 TEST_F(Placing, LetterOnAnEmptyCellIsPlaced) {
-    window.captions[3] = "B";
-    game.pick(4);
-    window.log.clear();
-    game.drop(7, 10);
-    EXPECT_EQ(game.state().dropRow, 7);
-    EXPECT_EQ(game.state().dropColumn, 10);
+    start({"HAUS"}, {}, "ABCB");
+    const Screen before = game->screen();
+    const DropOutcome drop = play(4, 7, 10);
+    EXPECT_EQ(drop.kind, DropOutcome::Kind::Placed);
+    EXPECT_EQ(drop.cell, (Cell{7, 10}));
+    EXPECT_EQ(drop.sign, 'B');
     EXPECT_EQ(row(7)[9], 'B');
-    EXPECT_EQ(window.tile(7, 10).kind, TileKind::Placed);
-    EXPECT_EQ(window.tile(7, 10).picture, 2);
-    EXPECT_EQ(game.state().hand, "");
-    EXPECT_EQ(game.state().lettersUsed, 1);
-    // The hourglass covers the drop; the arrow ends it.
-    EXPECT_EQ(window.log.front(), "pointer Hourglass");
-    EXPECT_EQ(window.log.back(), "pointer Arrow");
-    EXPECT_EQ(window.pointer, PointerKind::Arrow);
-    // No word: buttons stay open, no timer, no sound, counters untouched.
-    EXPECT_EQ(window.enabledMask(), "111111111");
-    EXPECT_FALSE(window.timerRunning);
-    EXPECT_EQ(window.sounds, 0);
-    EXPECT_EQ(window.textOf(TextBox::WordsCounter), "0");
+    EXPECT_TRUE(game->hand().empty());
+    EXPECT_EQ(game->lettersUsed(), 1);
+    // The player sees the tile and the arrow again; no word, so the buttons
+    // stay open and the counters as they were.
+    const Screen after = game->screen();
+    EXPECT_EQ(after.tile({7, 10}), (Tile{TileKind::Placed, 'B'}));
+    EXPECT_EQ(after.hand, '\0');
+    EXPECT_TRUE(after.lettersOpen);
+    EXPECT_EQ(after.wordsFound, before.wordsFound);
+    EXPECT_EQ(after.score, before.score);
+    EXPECT_TRUE(drop.found.empty());
+    EXPECT_TRUE(game->pendingClearing().empty());
 }
 
-TEST_F(Placing, EveryAcceptedDropRedrawsTheButtonUsed) {
+TEST_F(Placing, EveryAcceptedDropRefillsTheButtonUsed) {
+    start({"HAUS"}, {}, "ABCB");
     random.script({ScriptedRandom::forDraw(45, 55)});  // "W"
-    random.trace.clear();
-    play('B', 1, 1, 4);
+    const DropOutcome drop = play(4, 1, 1);
     EXPECT_EQ(random.trace, "SD");
-    EXPECT_EQ(window.captions[3], "W");
+    EXPECT_EQ(drop.refilledButton, 4);
+    EXPECT_EQ(game->rack()[3], 'W');
 }
 
 struct RefusedCase {
     const char* name;
     std::string cell;  // "" leaves the target empty, else the letter on it
-    std::string hand;  // "" for an empty hand
+    char hand;         // '\0' for an empty hand
     int r;
     int c;
 };
@@ -111,146 +98,150 @@ void PrintTo(const RefusedCase& rc, std::ostream* os) {
 class RefusedDrop : public GameFixture, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedDrop, ChangesNothing) {
-    start({"HAUS"});
     const RefusedCase& rc = GetParam();
-    if (!rc.cell.empty()) put({rc.r, rc.c, rc.cell, Along::Row});
-    if (!rc.hand.empty()) {
-        window.captions[1] = rc.hand;
-        game.pick(2);
-    }
-    const GameState before = game.state();
-    const auto logSize = window.log.size();
+    std::vector<Placement> board;
+    if (!rc.cell.empty()) board.push_back({rc.r, rc.c, rc.cell, Along::Row});
+    start({"HAUS"}, board, std::string(1, rc.hand == '\0' ? 'E' : rc.hand));
+    if (rc.hand != '\0') game->pick(1);
+    const Screen before = game->screen();
+    const int lettersUsed = game->lettersUsed();
     const std::string trace = random.trace;
 
-    game.drop(rc.r, rc.c);
+    const DropOutcome drop = game->drop({rc.r, rc.c}, *lexicon);
 
-    const GameState& after = game.state();
-    for (int r = 1; r <= kBoardSize; ++r)
-        EXPECT_EQ(after.board.rowString(r), before.board.rowString(r));
-    EXPECT_EQ(after.hand, before.hand);
-    EXPECT_EQ(after.lettersUsed, before.lettersUsed);
-    EXPECT_EQ(after.dropRow, before.dropRow);
-    EXPECT_EQ(after.dropColumn, before.dropColumn);
-    EXPECT_EQ(window.log.size(), logSize) << window.log.back();
+    EXPECT_TRUE(drop.refused());
+    EXPECT_EQ(game->screen(), before);
+    EXPECT_EQ(game->hand().sign, rc.hand);
+    EXPECT_EQ(game->lettersUsed(), lettersUsed);
     EXPECT_EQ(random.trace, trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedDrop,
-                         ::testing::Values(RefusedCase{"LetterOnOccupiedCell", "Q", "B", 4, 4},
-                                           RefusedCase{"JokerOnEmptyCell", "", "*", 4, 4},
-                                           RefusedCase{"EmptyHandOnEmptyCell", "", "", 4, 4},
-                                           RefusedCase{"EmptyHandOnOccupiedCell", "Q", "", 4, 4},
-                                           RefusedCase{"PositionWithoutCell", "", "B", 2, 2},
-                                           RefusedCase{"RowOutsideTheBoard", "", "B", 14, 1},
-                                           RefusedCase{"ColumnOutsideTheBoard", "", "B", 1, 0}),
+                         ::testing::Values(RefusedCase{"LetterOnOccupiedCell", "Q", 'B', 4, 4},
+                                           RefusedCase{"JokerOnEmptyCell", "", '*', 4, 4},
+                                           RefusedCase{"EmptyHandOnEmptyCell", "", '\0', 4, 4},
+                                           RefusedCase{"EmptyHandOnOccupiedCell", "Q", '\0', 4, 4},
+                                           RefusedCase{"PositionWithoutCell", "", 'B', 2, 2},
+                                           RefusedCase{"RowOutsideTheBoard", "", 'B', 14, 1},
+                                           RefusedCase{"ColumnOutsideTheBoard", "", 'B', 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Placing, RefusedDropKeepsTheSignInHandForTheNextClick) {
-    put({1, 1, "Q", Along::Row});
-    window.captions[1] = "B";
-    game.pick(2);
-    game.drop(1, 1);
-    EXPECT_EQ(window.pointer, PointerKind::Sign);
-    game.drop(1, 2);
+    start({"HAUS"}, {{1, 1, "Q", Along::Row}}, "EB");
+    game->pick(2);
+    EXPECT_TRUE(game->drop({1, 1}, *lexicon).refused());
+    EXPECT_EQ(game->screen().hand, 'B');
+    EXPECT_FALSE(game->drop({1, 2}, *lexicon).refused());
     EXPECT_EQ(row(1).substr(0, 2), "QB");
 }
 
 TEST_F(Placing, JokerErasesAnOccupiedCellWithoutCost) {
-    put({1, 1, "HAU", Along::Row});
-    window.texts = {"7", "99", "ALT"};
+    start({"HAUS"}, {{1, 1, "HAU", Along::Row}, {7, 7, "Q", Along::Row}}, "S*");
+    play(1, 1, 4);  // finds HAUS
+    game->clearFoundWords();
+    const Screen before = game->screen();
     random.script({ScriptedRandom::forDraw(42, 55)});  // "F"
-    window.captions[4] = "*";
-    game.pick(5);
-    EXPECT_EQ(game.state().lettersUsed, 1);
-    game.drop(1, 3);
+    game->pick(2);
+    EXPECT_EQ(game->lettersUsed(), 1);
 
-    EXPECT_EQ(row(1).substr(0, 4), "HA  ");
-    EXPECT_EQ(window.tile(1, 3).kind, TileKind::Empty);
-    EXPECT_EQ(game.state().lettersUsed, 0);
-    EXPECT_EQ(window.captions[4], "F");
-    EXPECT_EQ(window.pointer, PointerKind::Arrow);
-    EXPECT_EQ(game.state().hand, "");
-    // No search: counters and last word keep their texts, nothing waits.
-    EXPECT_EQ(window.texts, (std::array<std::string, 3>{"7", "99", "ALT"}));
-    EXPECT_EQ(window.sounds, 0);
-    EXPECT_FALSE(window.timerRunning);
-    EXPECT_EQ(window.enabledMask(), "111111111");
+    const DropOutcome drop = game->drop({7, 7}, *lexicon);
+
+    EXPECT_EQ(drop.kind, DropOutcome::Kind::Erased);
+    EXPECT_EQ(drop.sign, '*');
+    EXPECT_EQ(row(7)[6], ' ');
+    EXPECT_EQ(game->lettersUsed(), 0);
+    EXPECT_EQ(game->rack()[1], 'F');
+    // No search: counters and the last word keep their texts, nothing waits.
+    Screen expected = before;
+    expected.tiles[Screen::index({7, 7})] = Tile{};
+    expected.rack[1] = 'F';
+    expected.settingsOpen = false;
+    EXPECT_EQ(game->screen(), expected);
+    EXPECT_TRUE(drop.found.empty());
 }
 
 TEST_F(Placing, JokerDropSearchesNothingEvenBesideAWord) {
-    put({1, 1, "HAUS", Along::Row});
-    put({1, 6, "X", Along::Row});
-    window.captions[0] = "*";
-    game.pick(1);
-    game.drop(1, 6);  // row 1 still holds HAUS, but a joker drop searches nothing
-    EXPECT_EQ(game.state().wordsFound, 0);
-    EXPECT_EQ(game.state().rowWord, "");
-    EXPECT_EQ(game.state().columnWord, "");
+    start({"HAUS"}, {{1, 1, "HAUS", Along::Row}, {1, 6, "X", Along::Row}}, "*");
+    const DropOutcome drop = play(1, 1, 6);  // row 1 still holds HAUS
+    EXPECT_TRUE(drop.found.empty());
+    EXPECT_EQ(game->wordsFound(), 0);
     EXPECT_EQ(row(1), "HAUS         ");
-    EXPECT_FALSE(window.timerRunning);
+    EXPECT_TRUE(game->pendingClearing().empty());
 }
 
-TEST_F(Placing, ClickWhileAWordWaitsDoesNothing) {
-    put({1, 1, "HAU", Along::Row});
-    play('S', 1, 4);
-    ASSERT_TRUE(window.timerRunning);
-    EXPECT_EQ(window.enabledMask(), "000000000");
-    EXPECT_EQ(game.state().hand, "");
-    const auto logSize = window.log.size();
-    game.drop(7, 7);
-    EXPECT_EQ(window.log.size(), logSize);
+TEST_F(Placing, WhileAWordWaitsNoLetterCanBeTakenOrDropped) {
+    start({"HAUS"}, {{1, 1, "HAU", Along::Row}}, "SB");
+    play(1, 1, 4);
+    ASSERT_FALSE(game->pendingClearing().empty());
+    EXPECT_FALSE(game->screen().lettersOpen);
+    EXPECT_TRUE(game->hand().empty());
+    const Screen waiting = game->screen();
+    EXPECT_FALSE(game->pick(2).taken);
+    EXPECT_TRUE(game->drop({7, 7}, *lexicon).refused());
+    EXPECT_EQ(game->screen(), waiting);
 }
 
 // ---- the letter budget and the end of a game --------------------------------
 
+Position spent(int lettersUsed) {
+    Position position;
+    position.lettersUsed = lettersUsed;
+    position.score = 321;
+    position.wordsFound = 17;
+    position.rack = rackOf("BS*");
+    return position;
+}
+
 TEST_F(Placing, PickPastTheBudgetDoesNotEndTheGame) {
-    st().lettersUsed = 124;
-    game.pick(1);
-    EXPECT_EQ(game.state().lettersUsed, 125);
-    EXPECT_TRUE(window.results.empty());
+    start({"HAUS"}, spent(124));
+    game->pick(1);
+    EXPECT_EQ(game->lettersUsed(), 125);
+    EXPECT_FALSE(game->isOver());
 }
 
 TEST_F(Placing, DropWithoutWordPastTheBudgetEndsTheGame) {
-    st().lettersUsed = 124;
-    st().score = 321;
-    st().wordsFound = 17;
-    std::string buttonsAtResult;
-    window.onRecordResult = [&] { buttonsAtResult = window.enabledMask(); };
-    play('B', 7, 7);
-    EXPECT_EQ(game.state().lettersUsed, 125);
-    ASSERT_EQ(window.results.size(), 1u);
-    EXPECT_EQ(window.results[0], (std::pair<long, long>{321, 17}));
-    EXPECT_EQ(buttonsAtResult, "000000000") << "buttons close before the result is recorded";
-    EXPECT_TRUE(game.state().gameOver);
-    EXPECT_EQ(window.pointer, PointerKind::Arrow);
+    start({"HAUS"}, spent(124));
+    const DropOutcome drop = play(1, 7, 7);
+    EXPECT_EQ(game->lettersUsed(), 125);
+    ASSERT_TRUE(drop.ended);
+    EXPECT_EQ(drop.ended->score, 321);
+    EXPECT_EQ(drop.ended->wordsFound, 17);
+    EXPECT_TRUE(game->isOver());
+    EXPECT_FALSE(game->screen().lettersOpen) << "the buttons close with the end";
+    EXPECT_EQ(game->screen().hand, '\0');
     EXPECT_EQ(row(7)[6], 'B') << "the board stays as it was";
 }
 
 TEST_F(Placing, WordGivesTheLetterBackAndTheGameGoesOn) {
-    st().lettersUsed = 124;
-    put({1, 1, "HAU", Along::Row});
-    play('S', 1, 4);
-    EXPECT_EQ(game.state().lettersUsed, 124);
-    EXPECT_TRUE(window.results.empty());
-    EXPECT_FALSE(game.state().gameOver);
+    Position position = spent(124);
+    position.board = boardWith({{1, 1, "HAU", Along::Row}});
+    start({"HAUS"}, position);
+    const DropOutcome drop = play(2, 1, 4);
+    EXPECT_EQ(game->lettersUsed(), 124);
+    EXPECT_EQ(drop.lettersBack, 1);
+    EXPECT_FALSE(drop.ended);
+    EXPECT_FALSE(game->isOver());
 }
 
 TEST_F(Placing, UsedJokerAtTheLimitDoesNotEndTheGame) {
-    st().lettersUsed = 124;
-    put({1, 1, "Q", Along::Row});
-    play('*', 1, 1);
-    EXPECT_EQ(game.state().lettersUsed, 124);
-    EXPECT_TRUE(window.results.empty());
+    Position position = spent(124);
+    position.board = boardWith({{1, 1, "Q", Along::Row}});
+    start({"HAUS"}, position);
+    const DropOutcome drop = play(3, 1, 1);
+    EXPECT_EQ(game->lettersUsed(), 124);
+    EXPECT_FALSE(drop.ended);
 }
 
 TEST_F(Placing, EndOfGameAfterAFindStillShowsTheWord) {
-    st().lettersUsed = 126;
-    put({1, 1, "HAU", Along::Row});
-    play('S', 1, 4);  // 127, one back: 126
-    EXPECT_EQ(game.state().lettersUsed, 126);
-    EXPECT_EQ(window.results.size(), 1u);
-    EXPECT_TRUE(window.timerRunning);
-    EXPECT_EQ(window.tileRow(1), "####.........");
+    Position position = spent(126);
+    position.board = boardWith({{1, 1, "HAU", Along::Row}});
+    start({"HAUS"}, position);
+    const DropOutcome drop = play(2, 1, 4);  // 127, one back: 126
+    EXPECT_EQ(game->lettersUsed(), 126);
+    ASSERT_TRUE(drop.ended);
+    EXPECT_EQ(drop.ended->score, 321 + 16);
+    EXPECT_EQ(drop.found.size(), 1u);
+    EXPECT_EQ(tileRow(1), "####.........");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Start-up, dealing and redrawing letters, levels and the minimal word length.
+// A new game, dealing and refilling letters, levels and the minimal word length.
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
@@ -9,18 +9,20 @@ namespace {
 
 class Rack : public GameFixture {};
 
-TEST_F(Rack, StartUpSetsTheDefaultsAndShowsTheCounters) {
-    st().board.set(2, 2, 'X');  // leftovers of a fresh record must go
-    window.texts = {"", "", ""};
-    game.startUp();
+TEST_F(Rack, ANewGameStartsWithTheDefaults) {
+    start({});
     for (int r = 1; r <= kBoardSize; ++r) EXPECT_EQ(row(r), std::string(13, ' '));
-    EXPECT_EQ(game.state().minWordLength, 3);
-    EXPECT_EQ(game.state().levelFactor, 1);
-    EXPECT_EQ(window.textOf(TextBox::WordsCounter), "0");
-    EXPECT_EQ(window.textOf(TextBox::ScoreCounter), "0");
-    EXPECT_FALSE(game.state().milestone500Rewarded || game.state().milestone1000Rewarded ||
-                 game.state().milestone1500Rewarded);
-    EXPECT_FALSE(game.state().gameOver);
+    EXPECT_EQ(game->minWordLength(), 3);
+    EXPECT_EQ(game->levelFactor(), 1);
+    const Screen screen = game->screen();
+    EXPECT_EQ(screen.wordsFound, 0);
+    EXPECT_EQ(screen.score, 0);
+    EXPECT_EQ(screen.lastWords, "");
+    EXPECT_TRUE(screen.lettersOpen);
+    EXPECT_TRUE(screen.settingsOpen);
+    EXPECT_EQ(screen.level, 3);
+    EXPECT_EQ(game->milestonesRewarded(), (std::array<bool, 3>{}));
+    EXPECT_FALSE(game->isOver());
 }
 
 TEST_F(Rack, DealSeedsOnceAndDrawsButtonsOneToNineInOrder) {
@@ -29,41 +31,38 @@ TEST_F(Rack, DealSeedsOnceAndDrawsButtonsOneToNineInOrder) {
     for (int n : {1, 5, 8, 11, 14, 17, 19, 41, 47})
         numbers.push_back(ScriptedRandom::forDraw(n, 55));
     random.script(numbers);
-    game.startUp();
-    game.dealRack();
+    start({});
     EXPECT_EQ(random.trace, "SDDDDDDDDD");
-    const std::array<std::string, 9> expected{"E", "N", "R", "I", "A", "T", "S", "*", "\xC4"};
-    EXPECT_EQ(window.captions, expected);
-    EXPECT_EQ(window.count("caption"), 9u);
+    const std::array<char, 9> expected{'E', 'N', 'R', 'I', 'A', 'T', 'S', '*', '\xC4'};
+    EXPECT_EQ(game->rack(), expected);
+    EXPECT_EQ(game->screen().rack, expected);
 }
 
 TEST_F(Rack, DealUsesTheEnglishTableInEnglish) {
     std::vector<double> numbers;
     for (int n = 40; n <= 48; ++n) numbers.push_back(ScriptedRandom::forDraw(n, 52));
     random.script(numbers);
-    st().language = Language::English;
-    game.dealRack();
-    const std::array<std::string, 9> expected{"B", "*", "Y", "F", "V", "W", "K", "X", "J"};
-    EXPECT_EQ(window.captions, expected);
+    const Game english(Language::English, random);
+    const std::array<char, 9> expected{'B', '*', 'Y', 'F', 'V', 'W', 'K', 'X', 'J'};
+    EXPECT_EQ(english.rack(), expected);
 }
 
 TEST_F(Rack, HiddenButtonsAreDealtToo) {
     start({});
-    game.applyLevel(1);
+    ASSERT_TRUE(game->setLevel(1));
     random.script({ScriptedRandom::forDraw(42, 55)});  // "F"
-    game.dealRack();
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(window.captions[k - 1], "F") << k;
+    game->newGame();
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(game->rack()[k - 1], 'F') << k;
 }
 
-TEST_F(Rack, RedrawSeedsAndReplacesOnlyTheButtonLastPressed) {
-    start({});
-    random.trace.clear();
+TEST_F(Rack, ADropSeedsAndRefillsOnlyTheButtonUsed) {
+    start({}, {}, "");
     random.script({ScriptedRandom::forDraw(44, 55)});  // "Z"
-    st().pickedButton = 6;
-    game.redrawLetter();
+    const DropOutcome drop = play(6, 1, 1);
     EXPECT_EQ(random.trace, "SD");
-    EXPECT_EQ(window.captions[5], "Z");
-    for (int k : {1, 2, 3, 4, 5, 7, 8, 9}) EXPECT_EQ(window.captions[k - 1], "E") << k;
+    EXPECT_EQ(drop.refilledButton, 6);
+    EXPECT_EQ(game->rack()[5], 'Z');
+    for (int k : {1, 2, 3, 4, 5, 7, 8, 9}) EXPECT_EQ(game->rack()[k - 1], 'E') << k;
 }
 
 struct LevelCase {
@@ -79,25 +78,21 @@ void PrintTo(const LevelCase& lc, std::ostream* os) {
 class Levels : public GameFixture, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(Levels, SetFactorVisibleButtonsAndCheckMarkOnly) {
-    start({});
+    start({}, {{1, 1, "X", Along::Row}}, "ABCDEFGHI");
     // Start from another level so every change shows.
-    game.applyLevel(GetParam().level == 3 ? 1 : 3);
-    st().hand = "Q";
-    st().board.set(1, 1, 'X');
-    window.enabled[3] = false;
-    const auto captions = window.captions;
+    game->setLevel(GetParam().level == 3 ? 1 : 3);
+    const Screen before = game->screen();
     const std::string trace = random.trace;
 
-    game.applyLevel(GetParam().level);
+    EXPECT_TRUE(game->setLevel(GetParam().level));
 
-    EXPECT_EQ(game.state().levelFactor, GetParam().levelFactor);
-    EXPECT_EQ(window.visibleMask(), GetParam().visible);
-    EXPECT_EQ(window.levelChecked, GetParam().level);
-    // Nothing else: captions, enabled state, hand and board stay; no draw.
-    EXPECT_EQ(window.captions, captions);
-    EXPECT_EQ(window.enabledMask(), "111011111");
-    EXPECT_EQ(game.state().hand, "Q");
-    EXPECT_EQ(row(1)[0], 'X');
+    EXPECT_EQ(game->levelFactor(), GetParam().levelFactor);
+    EXPECT_EQ(visibleMask(), GetParam().visible);
+    // Nothing else: signs, buttons, board and settings stay; no draw.
+    Screen expected = before;
+    expected.level = GetParam().level;
+    for (int k = 1; k <= 9; ++k) expected.visible[k - 1] = GetParam().visible[k - 1] == '1';
+    EXPECT_EQ(game->screen(), expected);
     EXPECT_EQ(random.trace, trace);
 }
 
@@ -106,47 +101,51 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, Levels,
                                            LevelCase{2, 2, "110110110"},
                                            LevelCase{3, 1, "111111111"}));
 
-TEST_F(Rack, VisibilityIsSetInIndexOrderBeforeTheCheckMark) {
-    start({});
-    window.log.clear();
-    game.applyLevel(2);
-    std::vector<std::string> expected;
-    for (int k = 1; k <= 9; ++k)
-        expected.push_back("visible " + std::to_string(k) + (k % 3 == 0 ? " 0" : " 1"));
-    expected.push_back("level 2");
-    EXPECT_EQ(window.log, expected);
-}
-
 TEST_F(Rack, BackToNineButtonsShowsTheSignsDealtBefore) {
     std::vector<double> numbers;
     for (int n = 1; n <= 9; ++n) numbers.push_back(ScriptedRandom::forDraw(3 * n + 11, 55));
     random.script(numbers);
     start({});
-    const auto dealt = window.captions;
-    game.applyLevel(1);
-    game.applyLevel(3);
-    EXPECT_EQ(window.visibleMask(), "111111111");
-    EXPECT_EQ(window.captions, dealt);
+    const auto dealt = game->rack();
+    game->setLevel(1);
+    game->setLevel(3);
+    EXPECT_EQ(visibleMask(), "111111111");
+    EXPECT_EQ(game->rack(), dealt);
 }
 
-TEST_F(Rack, LevelOutsideOneToThreeIsIgnored) {
+TEST_F(Rack, LevelOutsideOneToThreeIsRefused) {
     start({});
-    window.log.clear();
-    game.applyLevel(0);
-    game.applyLevel(4);
-    EXPECT_EQ(game.state().levelFactor, 1);
-    EXPECT_TRUE(window.log.empty());
+    EXPECT_FALSE(game->setLevel(0));
+    EXPECT_FALSE(game->setLevel(4));
+    EXPECT_EQ(game->levelFactor(), 1);
 }
 
 TEST_F(Rack, MinimalWordLengthIsThreeOrFour) {
     start({});
-    game.setMinWordLength(4);
-    EXPECT_EQ(game.state().minWordLength, 4);
-    game.setMinWordLength(5);
-    game.setMinWordLength(0);
-    EXPECT_EQ(game.state().minWordLength, 4);
-    game.setMinWordLength(3);
-    EXPECT_EQ(game.state().minWordLength, 3);
+    EXPECT_TRUE(game->setMinWordLength(4));
+    EXPECT_EQ(game->minWordLength(), 4);
+    EXPECT_FALSE(game->setMinWordLength(5));
+    EXPECT_FALSE(game->setMinWordLength(0));
+    EXPECT_EQ(game->minWordLength(), 4);
+    EXPECT_TRUE(game->setMinWordLength(3));
+    EXPECT_EQ(game->minWordLength(), 3);
+}
+
+TEST_F(Rack, SettingsAreFixedFromTheFirstLetterTakenUntilANewGame) {
+    start({"HAUS"});
+    game->pick(2);
+    EXPECT_FALSE(game->screen().settingsOpen);
+    EXPECT_FALSE(game->setLevel(1));
+    EXPECT_FALSE(game->setMinWordLength(4));
+    game->drop({1, 1}, *lexicon);
+    EXPECT_FALSE(game->screen().settingsOpen) << "a picked letter fixes them for the game";
+    EXPECT_EQ(game->level(), 3);
+    EXPECT_EQ(game->minWordLength(), 3);
+
+    game->newGame();
+    EXPECT_TRUE(game->screen().settingsOpen);
+    EXPECT_TRUE(game->setLevel(1));
+    EXPECT_TRUE(game->setMinWordLength(4));
 }
 
 }  // namespace

@@ -9,14 +9,13 @@ namespace {
 struct ScoreCase {
     const char* name;
     long scoreBefore;
-    std::array<bool, 3>
-        bonusBefore;  // milestone500Rewarded, milestone1000Rewarded, milestone1500Rewarded
+    std::array<bool, 3> rewardedBefore;  // the milestones 500, 1000 and 1500
     int levelFactor;
     int rowLength;     // length of the word formed in row 13
     int columnLength;  // length of the word formed in column 13, 0 for none
     long scoreAfter;
-    std::array<bool, 3> bonusAfter;
-    int lettersUsedAfter;  // from 0: one pick, letters back for words and bonuses
+    std::array<bool, 3> rewardedAfter;
+    int lettersUsedAfter;  // from 0: one pick, letters back for words and milestones
 };
 
 void PrintTo(const ScoreCase& sc, std::ostream* os) {
@@ -30,35 +29,40 @@ class Scoring : public GameFixture, public ::testing::WithParamInterface<ScoreCa
     static std::string columnWord(int length) { return std::string(length - 1, 'C') + "Z"; }
 };
 
-TEST_P(Scoring, AddsSquaresTimesFactorAndGrantsEachBonusOnce) {
+TEST_P(Scoring, AddsSquaresTimesFactorAndRewardsEachMilestoneOnce) {
     const ScoreCase& sc = GetParam();
     std::vector<std::string> vocabulary{rowWord(sc.rowLength)};
-    if (sc.columnLength > 0) vocabulary.push_back(columnWord(sc.columnLength));
-    start(vocabulary);
-    game.applyLevel(4 - sc.levelFactor);
-    st().score = sc.scoreBefore;
-    st().wordsFound = 41;
-    st().milestone500Rewarded = sc.bonusBefore[0];
-    st().milestone1000Rewarded = sc.bonusBefore[1];
-    st().milestone1500Rewarded = sc.bonusBefore[2];
-    const std::string rowStem = rowWord(sc.rowLength).substr(0, sc.rowLength - 1);
-    put({13, 14 - sc.rowLength, rowStem, Along::Row});
+    std::vector<Placement> board{
+        {13, 14 - sc.rowLength, rowWord(sc.rowLength).substr(0, sc.rowLength - 1), Along::Row}};
     if (sc.columnLength > 0) {
-        const std::string columnStem = columnWord(sc.columnLength).substr(0, sc.columnLength - 1);
-        put({14 - sc.columnLength, 13, columnStem, Along::Column});
+        vocabulary.push_back(columnWord(sc.columnLength));
+        board.push_back({14 - sc.columnLength, 13,
+                         columnWord(sc.columnLength).substr(0, sc.columnLength - 1),
+                         Along::Column});
     }
+    Position position;
+    position.board = boardWith(board);
+    position.rack = rackOf("EZ");  // button 2 is offered at every level
+    position.score = sc.scoreBefore;
+    position.wordsFound = 41;
+    position.milestonesRewarded = sc.rewardedBefore;
+    start(vocabulary, position);
+    game->setLevel(4 - sc.levelFactor);
 
-    play('Z', 13, 13);
+    const DropOutcome drop = play(2, 13, 13);
 
-    const GameState& s = game.state();
-    EXPECT_EQ(s.score, sc.scoreAfter);
-    EXPECT_EQ((std::array<bool, 3>{s.milestone500Rewarded, s.milestone1000Rewarded,
-                                   s.milestone1500Rewarded}),
-              sc.bonusAfter);
-    EXPECT_EQ(s.lettersUsed, sc.lettersUsedAfter);
+    EXPECT_EQ(game->score(), sc.scoreAfter);
+    EXPECT_EQ(game->milestonesRewarded(), sc.rewardedAfter);
+    EXPECT_EQ(game->lettersUsed(), sc.lettersUsedAfter);
+    EXPECT_EQ(drop.lettersBack, 1 - sc.lettersUsedAfter);
+    std::vector<long> reached;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (sc.rewardedAfter[i] && !sc.rewardedBefore[i]) reached.push_back(kMilestones[i]);
+    }
+    EXPECT_EQ(drop.milestones, reached);
     const int words = sc.columnLength > 0 ? 2 : 1;
-    EXPECT_EQ(window.textOf(TextBox::WordsCounter), std::to_string(41 + words));
-    EXPECT_EQ(window.textOf(TextBox::ScoreCounter), std::to_string(sc.scoreAfter));
+    EXPECT_EQ(game->screen().wordsFound, 41 + words);
+    EXPECT_EQ(game->screen().score, sc.scoreAfter);
 }
 
 constexpr std::array<bool, 3> kNone{false, false, false};

@@ -1,6 +1,7 @@
-// The search after a drop, the marked tiles and the clearing by clearTimer.
+// The search after a drop, the marked tiles and the clearing by the tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -18,17 +19,17 @@ struct SearchCase {
     int r;
     int c;
     // Expected; left out where nothing is found.
-    std::string rowWord{};  // rowWord, rowWordStart
+    std::string rowWord{};  // the word found in the row, and its first column
     int rowWordStart = 0;
-    std::string colWord{};  // columnWord, columnWordStart
+    std::string colWord{};  // the word found in the column, and its first row
     int columnWordStart = 0;
     long score = 0;
     std::string lastWords{};
 };
 
 // The cells of the words the case expects, and their letters.
-std::vector<std::pair<std::pair<int, int>, char>> wordCells(const SearchCase& sc) {
-    std::vector<std::pair<std::pair<int, int>, char>> cells;
+std::vector<std::pair<Cell, char>> wordCells(const SearchCase& sc) {
+    std::vector<std::pair<Cell, char>> cells;
     for (std::size_t k = 0; k < sc.rowWord.size(); ++k)
         cells.push_back({{sc.r, sc.rowWordStart + static_cast<int>(k)}, sc.rowWord[k]});
     for (std::size_t k = 0; k < sc.colWord.size(); ++k)
@@ -44,14 +45,14 @@ class Search : public GameFixture, public ::testing::WithParamInterface<SearchCa
   protected:
     void SetUp() override {
         const SearchCase& sc = GetParam();
-        start(sc.vocabulary);
-        game.setMinWordLength(sc.minWordLength);
-        put(sc.board);
-        play(sc.sign, sc.r, sc.c);
+        start(sc.vocabulary, sc.board, std::string(1, sc.sign));
+        game->setMinWordLength(sc.minWordLength);
+        drop = play(1, sc.r, sc.c);
     }
     int wordsExpected() const {
         return (GetParam().rowWord.empty() ? 0 : 1) + (GetParam().colWord.empty() ? 0 : 1);
     }
+    DropOutcome drop;
 };
 
 class WordFound : public Search {};
@@ -59,69 +60,80 @@ class NothingFound : public Search {};
 
 TEST_P(WordFound, ScoresAndMarksTheFirstQualifyingWords) {
     const SearchCase& sc = GetParam();
-    const GameState& s = game.state();
-    EXPECT_EQ(s.rowWord, sc.rowWord);
-    EXPECT_EQ(s.rowWordStart, sc.rowWordStart);
-    EXPECT_EQ(s.columnWord, sc.colWord);
-    EXPECT_EQ(s.columnWordStart, sc.columnWordStart);
-    EXPECT_EQ(s.wordsFound, wordsExpected());
-    EXPECT_EQ(s.score, sc.score);
+    std::vector<FoundWord> expected;
+    if (!sc.rowWord.empty()) {
+        const long points = long(sc.rowWord.size() * sc.rowWord.size());
+        expected.push_back({sc.rowWord, {sc.r, sc.rowWordStart}, Along::Row, points});
+    }
+    if (!sc.colWord.empty()) {
+        const long points = long(sc.colWord.size() * sc.colWord.size());
+        expected.push_back({sc.colWord, {sc.columnWordStart, sc.c}, Along::Column, points});
+    }
+    ASSERT_EQ(drop.found.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(drop.found[i].word, expected[i].word);
+        EXPECT_EQ(drop.found[i].start, expected[i].start);
+        EXPECT_EQ(drop.found[i].along, expected[i].along);
+        EXPECT_EQ(drop.found[i].points, expected[i].points);
+    }
+    EXPECT_EQ(drop.points(), sc.score);
     // One letter taken, one back per word and one more for two words.
-    EXPECT_EQ(s.lettersUsed, 1 - wordsExpected() - (wordsExpected() == 2 ? 1 : 0));
-    EXPECT_EQ(s.hand, "");
-    EXPECT_EQ(s.board.at(sc.r, sc.c), sc.sign);
+    const int back = wordsExpected() + (wordsExpected() == 2 ? 1 : 0);
+    EXPECT_EQ(drop.lettersBack, back);
+    EXPECT_EQ(game->lettersUsed(), 1 - back);
+    EXPECT_EQ(game->board().at(sc.r, sc.c), sc.sign);
 
-    EXPECT_EQ(window.textOf(TextBox::WordsCounter), std::to_string(wordsExpected()));
-    EXPECT_EQ(window.textOf(TextBox::ScoreCounter), std::to_string(sc.score));
-    EXPECT_EQ(window.textOf(TextBox::LastWords), sc.lastWords);
-    EXPECT_EQ(window.sounds, 1);
-    EXPECT_TRUE(window.timerRunning);
-    EXPECT_EQ(window.enabledMask(), "000000000");
+    const Screen screen = game->screen();
+    EXPECT_EQ(screen.wordsFound, wordsExpected());
+    EXPECT_EQ(screen.score, sc.score);
+    EXPECT_EQ(screen.lastWords, sc.lastWords);
+    EXPECT_EQ(screen.hand, '\0');
+    EXPECT_FALSE(screen.lettersOpen) << "closed while the words wait";
 
     std::set<std::pair<int, int>> marked;
     for (const auto& [cell, letter] : wordCells(sc)) {
-        const Tile& t = window.tile(cell.first, cell.second);
-        EXPECT_EQ(t.kind, TileKind::Marked) << cell.first << "," << cell.second;
-        EXPECT_EQ(t.picture, pictureNumber(std::string(1, letter)));
-        marked.insert(cell);
+        EXPECT_EQ(screen.tile(cell), (Tile{TileKind::Marked, letter}))
+            << cell.row << "," << cell.column;
+        marked.insert({cell.row, cell.column});
     }
     std::size_t markedTiles = 0;
-    for (int r = 1; r <= kBoardSize; ++r)
-        for (int c = 1; c <= kBoardSize; ++c)
-            markedTiles += window.tile(r, c).kind == TileKind::Marked ? 1 : 0;
+    for (const Tile& tile : screen.tiles) markedTiles += tile.kind == TileKind::Marked ? 1 : 0;
     EXPECT_EQ(markedTiles, marked.size()) << "only the words found are marked";
 }
 
 TEST_P(WordFound, TickClearsExactlyTheFoundWords) {
-    Board expected = game.state().board;
-    for (const auto& [cell, letter] : wordCells(GetParam()))
-        expected.set(cell.first, cell.second, ' ');
+    Board expected = game->board();
+    for (const auto& [cell, letter] : wordCells(GetParam())) expected.set(cell, ' ');
 
-    game.timerTick();
+    const ClearOutcome clear = game->clearFoundWords();
 
     for (int r = 1; r <= kBoardSize; ++r) EXPECT_EQ(row(r), expected.rowString(r)) << r;
-    for (const auto& [cell, letter] : wordCells(GetParam()))
-        EXPECT_EQ(window.tile(cell.first, cell.second).kind, TileKind::Empty);
-    EXPECT_EQ(window.enabledMask(), "111111111");
-    EXPECT_FALSE(window.timerRunning);
+    const Screen screen = game->screen();
+    for (const auto& [cell, letter] : wordCells(GetParam())) {
+        EXPECT_EQ(screen.tile(cell).kind, TileKind::Empty);
+        EXPECT_NE(std::find(clear.cleared.begin(), clear.cleared.end(), cell), clear.cleared.end());
+    }
+    EXPECT_TRUE(clear.lettersOpen);
+    EXPECT_TRUE(screen.lettersOpen);
+    EXPECT_TRUE(game->pendingClearing().empty());
 }
 
 TEST_P(NothingFound, LeavesTheLetterAndEverythingElse) {
     const SearchCase& sc = GetParam();
-    const GameState& s = game.state();
-    EXPECT_EQ(s.rowWord, "");
-    EXPECT_EQ(s.columnWord, "");
-    EXPECT_EQ(s.rowWordStart, 0);
-    EXPECT_EQ(s.columnWordStart, 0);
-    EXPECT_EQ(s.wordsFound, 0);
-    EXPECT_EQ(s.score, 0);
-    EXPECT_EQ(s.lettersUsed, 1);
-    EXPECT_EQ(s.board.at(sc.r, sc.c), sc.sign);
-    EXPECT_EQ(window.tile(sc.r, sc.c).kind, TileKind::Placed);
-    EXPECT_EQ(window.texts, (std::array<std::string, 3>{"0", "0", ""}));
-    EXPECT_EQ(window.sounds, 0);
-    EXPECT_FALSE(window.timerRunning);
-    EXPECT_EQ(window.enabledMask(), "111111111");
+    EXPECT_EQ(drop.kind, DropOutcome::Kind::Placed);
+    EXPECT_TRUE(drop.found.empty());
+    EXPECT_EQ(drop.lettersBack, 0);
+    EXPECT_EQ(game->wordsFound(), 0);
+    EXPECT_EQ(game->score(), 0);
+    EXPECT_EQ(game->lettersUsed(), 1);
+    EXPECT_EQ(game->board().at(sc.r, sc.c), sc.sign);
+    const Screen screen = game->screen();
+    EXPECT_EQ(screen.tile({sc.r, sc.c}), (Tile{TileKind::Placed, sc.sign}));
+    EXPECT_EQ(screen.wordsFound, 0);
+    EXPECT_EQ(screen.score, 0);
+    EXPECT_EQ(screen.lastWords, "");
+    EXPECT_TRUE(screen.lettersOpen);
+    EXPECT_TRUE(game->pendingClearing().empty());
 }
 
 const std::string kCrLf = "\r\n";
@@ -324,53 +336,40 @@ INSTANTIATE_TEST_SUITE_P(
 class Clearing : public GameFixture {};
 
 TEST_F(Clearing, OtherWordsOnTheLineStay) {
-    start({"TOR", "HUT"});
-    put({{1, 1, "TOR", Along::Row}, {1, 6, "HU", Along::Row}});
-    play('T', 1, 8);  // forms HUT, but TOR comes first
-    EXPECT_EQ(game.state().rowWord, "TOR");
-    game.timerTick();
+    start({"TOR", "HUT"}, {{1, 1, "TOR", Along::Row}, {1, 6, "HU", Along::Row}}, "TQ");
+    EXPECT_EQ(play(1, 1, 8).found.at(0).word, "TOR");  // forms HUT, but TOR comes first
+    game->clearFoundWords();
     EXPECT_EQ(row(1), "     HUT     ");
-    play('Q', 1, 13);  // now HUT is the first word on the line
-    EXPECT_EQ(game.state().rowWord, "HUT");
-    EXPECT_EQ(game.state().rowWordStart, 6);
+    const DropOutcome drop = play(2, 1, 13);  // now HUT is the first word on the line
+    EXPECT_EQ(drop.found.at(0).word, "HUT");
+    EXPECT_EQ(drop.found.at(0).start, (Cell{1, 6}));
 }
 
 TEST_F(Clearing, HiddenButtonsStayHidden) {
-    start({"HAUS"});
-    game.applyLevel(1);
-    put({1, 1, "HAU", Along::Row});
-    play('S', 1, 4, 5);
-    EXPECT_EQ(window.enabledMask(), "000000000");
-    game.timerTick();
-    EXPECT_EQ(window.enabledMask(), "111111111");
-    EXPECT_EQ(window.visibleMask(), "010010010");
+    start({"HAUS"}, {{1, 1, "HAU", Along::Row}}, "EEEES");
+    game->setLevel(1);
+    play(5, 1, 4);
+    EXPECT_FALSE(game->screen().lettersOpen);
+    game->clearFoundWords();
+    EXPECT_TRUE(game->screen().lettersOpen);
+    EXPECT_EQ(visibleMask(), "010010010");
 }
 
 TEST_F(Clearing, NewLetterOutsideTheWordStaysAfterTheTick) {
-    start({"BAUM"});
-    put({1, 3, "BAUM", Along::Row});
-    play('X', 1, 10);
-    EXPECT_EQ(window.tileRow(1), "..####...X...");
-    game.timerTick();
-    EXPECT_EQ(window.tileRow(1), ".........X...");
+    start({"BAUM"}, {{1, 3, "BAUM", Along::Row}}, "X");
+    play(1, 1, 10);
+    EXPECT_EQ(tileRow(1), "..####...X...");
+    game->clearFoundWords();
+    EXPECT_EQ(tileRow(1), ".........X...");
     EXPECT_EQ(row(1), "         X   ");
 }
 
-TEST(MarkCell, SignWithoutLetterPictureChangesNothing) {
-    RecordingWindow window;
-    ScriptedRandom random;
-    Game game(window, random);
-    for (const char* sign : {"*", "a", "", "AB"}) {
-        game.mutableState().markRow = 1;
-        game.mutableState().markColumn = 1;
-        game.mutableState().markSign = sign;
-        game.markCell();
-    }
-    EXPECT_TRUE(window.log.empty());
-    game.mutableState().markSign = "\xDC";
-    game.markCell();
-    EXPECT_EQ(window.tile(1, 1).kind, TileKind::Marked);
-    EXPECT_EQ(window.tile(1, 1).picture, 29);
+TEST_F(Clearing, ATickWithNothingWaitingChangesNothing) {
+    start({"HAUS"}, {{1, 1, "HA", Along::Row}}, "");
+    const Screen before = game->screen();
+    const ClearOutcome clear = game->clearFoundWords();
+    EXPECT_TRUE(clear.cleared.empty());
+    EXPECT_EQ(game->screen(), before);
 }
 
 }  // namespace

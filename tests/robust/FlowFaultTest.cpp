@@ -67,9 +67,7 @@ class InWorkDir : public ::testing::TestWithParam<FileFault> {
 
 TEST_P(InWorkDir, EndOfGame) {
     put("Kavrel.top", kTopTen);
-    GameState state;
-    state.score = 600;
-    state.wordsFound = 20;
+    const GameResult result{600, 20};
     int nameEntries = 0;
     const dialogs::ShowModal nameEntry = [&](QDialog& dialog) {
         ++nameEntries;
@@ -78,7 +76,7 @@ TEST_P(InWorkDir, EndOfGame) {
     };
     {
         ScopedFileFault injected(GetParam());
-        dialogs::runEndOfGame(&main, state, dialogs, nameEntry);
+        dialogs::runEndOfGame(&main, Language::German, result, dialogs, nameEntry);
     }
     EXPECT_EQ(nameEntries, 1);
     if (fails()) {

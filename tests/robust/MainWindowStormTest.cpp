@@ -45,6 +45,7 @@
 #include "game/LetterDraw.h"
 #include "game/RandomSource.h"
 #include "game/Signs.h"
+#include "language/LanguageFile.h"
 #include "platform/Cp1252.h"
 #include "platform/RecordingDocumentOpener.h"
 #include "platform/RecordingSound.h"
@@ -146,10 +147,11 @@ class MainWindowStorm : public ::testing::Test {
         services.showModal = [this](QDialog& dialog) { answerModal(dialog); };
         services.endProgram = [this] { ++programEnds_; };
         services.loadGermanTranslations = [] {};
+        services.loadVocabulary = readVocabulary;
         window_ = std::make_unique<MainWindow>(services);
-        ASSERT_TRUE(window_->startUp());
+        ASSERT_TRUE(window_->startUp(readLanguageFile(languageFileName())));
         window_->showCentred();
-        model_ = std::make_unique<StormModel>(window_->game().state().vocabulary);
+        model_ = std::make_unique<StormModel>(window_->lexicon().words());
     }
 
     void TearDown() override {
@@ -242,7 +244,7 @@ class MainWindowStorm : public ::testing::Test {
         };
         if (key == Qt::Key_Space || key == Qt::Key_Return) {
             const auto at = w().boardCursor();
-            if (at) return drop(at->r, at->c, send);
+            if (at) return drop(at->row, at->column, send);
             return send();
         }
         if (pressed && *pressed > 0) {
@@ -255,7 +257,7 @@ class MainWindowStorm : public ::testing::Test {
         }
         send();
         if (const auto at = w().boardCursor()) {
-            ASSERT_TRUE(Board::hasCell(at->r, at->c));
+            ASSERT_TRUE(Board::hasCell(*at));
         }
     }
 
@@ -424,10 +426,10 @@ class MainWindowStorm : public ::testing::Test {
   protected:
     // ---- the invariants ----------------------------------------------------
     void checkInvariants() {
-        const GameState& s = w().game().state();
+        const Game& s = w().game();
         for (int r = 1; r <= kBoardSize; ++r) {
             for (int c = 1; c <= kBoardSize; ++c) {
-                const char sign = s.board.at(r, c);
+                const char sign = s.board().at(r, c);
                 ASSERT_EQ(sign, model_->at(r, c)) << "cell " << r << "," << c;
                 if (!Board::hasCell(r, c)) {
                     ASSERT_EQ(sign, ' ');
@@ -442,12 +444,12 @@ class MainWindowStorm : public ::testing::Test {
                               .toStdString());
             }
         }
-        ASSERT_EQ(s.lettersUsed, model_->lettersUsed());
-        ASSERT_EQ(s.wordsFound, model_->wordsFound());
-        ASSERT_EQ(s.score, model_->score());
-        ASSERT_EQ(s.hand, model_->hand());
-        ASSERT_EQ(s.levelFactor, model_->levelFactor());
-        ASSERT_EQ(s.minWordLength, model_->minWordLength());
+        ASSERT_EQ(s.lettersUsed(), model_->lettersUsed());
+        ASSERT_EQ(s.wordsFound(), model_->wordsFound());
+        ASSERT_EQ(s.score(), model_->score());
+        ASSERT_EQ(s.hand().empty() ? std::string() : std::string(1, s.hand().sign), model_->hand());
+        ASSERT_EQ(s.levelFactor(), model_->levelFactor());
+        ASSERT_EQ(s.minWordLength(), model_->minWordLength());
         ASSERT_EQ(w().wordsCounter()->text(), QString::number(model_->wordsFound()));
         ASSERT_EQ(w().scoreCounter()->text(), QString::number(model_->score()));
         ASSERT_EQ(w().clearTimer()->isActive(), model_->clearingPending());

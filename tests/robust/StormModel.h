@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "game/Board.h"
-#include "game/GameState.h"
+#include "game/Screen.h"
 #include "game/Vocabulary.h"
-#include "game/WindowOps.h"
 
 namespace kavrel::robust {
 

@@ -14,10 +14,12 @@
 #include "WorkDir.h"
 #include "game/LetterDraw.h"
 #include "game/RandomSource.h"
+#include "language/LanguageFile.h"
 #include "platform/RecordingDocumentOpener.h"
 #include "platform/RecordingSound.h"
 #include "platform/ScriptedDialogs.h"
 #include "ui/MainWindow.h"
+#include "vocabulary/VocabularyFile.h"
 
 namespace kavrel::ui::testing {
 
@@ -77,15 +79,16 @@ class MainWindowFixture : public kavrel::testing::WorkDir {
         };
         services.endProgram = [this] { ++programEnds; };
         services.loadGermanTranslations = [this] { ++translationLoads; };
-        services.loadVocabulary = loadVocabulary;
+        services.loadVocabulary = loadVocabulary ? loadVocabulary : readVocabulary;
         window = std::make_unique<MainWindow>(services);
         return *window;
     }
 
-    // Created and loaded; the result of the load in `loaded`.
+    // Created and loaded, with the language file read as the program reads
+    // it; the result of the load in `loaded`.
     MainWindow& start() {
         create();
-        loaded = window->startUp();
+        loaded = window->startUp(readLanguageFile(languageFileName()));
         return *window;
     }
 
@@ -103,7 +106,7 @@ class MainWindowFixture : public kavrel::testing::WorkDir {
     RecordingSound sound;
     RecordingDocumentOpener opener;
     std::function<void(QDialog&)> onModal;  // plays the player's part on a dialog
-    // The program's vocabulary loader; empty: the window reads the file itself.
+    // The program's vocabulary loader; empty: the file is read on the spot.
     std::function<std::optional<Vocabulary>(Language)> loadVocabulary;
     std::vector<QString> modalShown;  // object names, oldest first
     int programEnds = 0;

@@ -18,21 +18,21 @@ using namespace kavrel;
 using namespace kavrel::ui;
 using kavrel::ui::testing::MainWindowFixture;
 
-Q_DECLARE_METATYPE(kavrel::ui::CellPosition)
+Q_DECLARE_METATYPE(kavrel::Cell)
 
 namespace {
 
 // Moves the board cursor to (r, c) with the arrow keys, down column 7 first.
 void cursorTo(MainWindow& w, int r, int c) {
     if (!w.boardCursor()) QTest::keyClick(&w, Qt::Key_Up);  // appears at G7
-    while (w.boardCursor()->c != 7 && w.boardCursor()->r != r) {
-        QTest::keyClick(&w, w.boardCursor()->c < 7 ? Qt::Key_Right : Qt::Key_Left);
+    while (w.boardCursor()->column != 7 && w.boardCursor()->row != r) {
+        QTest::keyClick(&w, w.boardCursor()->column < 7 ? Qt::Key_Right : Qt::Key_Left);
     }
-    while (w.boardCursor()->r != r) {
-        QTest::keyClick(&w, w.boardCursor()->r < r ? Qt::Key_Down : Qt::Key_Up);
+    while (w.boardCursor()->row != r) {
+        QTest::keyClick(&w, w.boardCursor()->row < r ? Qt::Key_Down : Qt::Key_Up);
     }
-    while (w.boardCursor()->c != c) {
-        QTest::keyClick(&w, w.boardCursor()->c < c ? Qt::Key_Right : Qt::Key_Left);
+    while (w.boardCursor()->column != c) {
+        QTest::keyClick(&w, w.boardCursor()->column < c ? Qt::Key_Right : Qt::Key_Left);
     }
 }
 
@@ -75,33 +75,30 @@ void MainWindowKeyboardTest::cellsAreButtonsWhileAScreenReaderListens() {
 }
 
 void MainWindowKeyboardTest::cursorMovesAlongTheLattice_data() {
-    QTest::addColumn<CellPosition>("from");
+    QTest::addColumn<Cell>("from");
     QTest::addColumn<int>("dr");
     QTest::addColumn<int>("dc");
-    QTest::addColumn<CellPosition>("to");
-    QTest::newRow("along a full row") << CellPosition{7, 7} << 0 << 1 << CellPosition{7, 8};
-    QTest::newRow("along a full column") << CellPosition{7, 7} << 1 << 0 << CellPosition{8, 7};
-    QTest::newRow("sparse row jumps to the next column")
-        << CellPosition{2, 1} << 0 << 1 << CellPosition{2, 4};
-    QTest::newRow("sparse column jumps to the next row")
-        << CellPosition{1, 2} << 1 << 0 << CellPosition{4, 2};
-    QTest::newRow("into a crossing") << CellPosition{3, 4} << 1 << 0 << CellPosition{4, 4};
-    QTest::newRow("left edge stays") << CellPosition{5, 1} << 0 << -1 << CellPosition{5, 1};
-    QTest::newRow("top edge stays") << CellPosition{1, 6} << -1 << 0 << CellPosition{1, 6};
-    QTest::newRow("bottom right corner") << CellPosition{13, 13} << 1 << 0 << CellPosition{13, 13};
-    QTest::newRow("last sparse cell of a row")
-        << CellPosition{12, 13} << 0 << 1 << CellPosition{12, 13};
-    QTest::newRow("sparse row leftwards") << CellPosition{11, 10} << 0 << -1 << CellPosition{11, 7};
+    QTest::addColumn<Cell>("to");
+    QTest::newRow("along a full row") << Cell{7, 7} << 0 << 1 << Cell{7, 8};
+    QTest::newRow("along a full column") << Cell{7, 7} << 1 << 0 << Cell{8, 7};
+    QTest::newRow("sparse row jumps to the next column") << Cell{2, 1} << 0 << 1 << Cell{2, 4};
+    QTest::newRow("sparse column jumps to the next row") << Cell{1, 2} << 1 << 0 << Cell{4, 2};
+    QTest::newRow("into a crossing") << Cell{3, 4} << 1 << 0 << Cell{4, 4};
+    QTest::newRow("left edge stays") << Cell{5, 1} << 0 << -1 << Cell{5, 1};
+    QTest::newRow("top edge stays") << Cell{1, 6} << -1 << 0 << Cell{1, 6};
+    QTest::newRow("bottom right corner") << Cell{13, 13} << 1 << 0 << Cell{13, 13};
+    QTest::newRow("last sparse cell of a row") << Cell{12, 13} << 0 << 1 << Cell{12, 13};
+    QTest::newRow("sparse row leftwards") << Cell{11, 10} << 0 << -1 << Cell{11, 7};
 }
 
 void MainWindowKeyboardTest::cursorMovesAlongTheLattice() {
-    QFETCH(CellPosition, from);
+    QFETCH(Cell, from);
     QFETCH(int, dr);
     QFETCH(int, dc);
-    QFETCH(CellPosition, to);
-    const CellPosition got = nextCell(from, dr, dc);
-    QCOMPARE(got.r, to.r);
-    QCOMPARE(got.c, to.c);
+    QFETCH(Cell, to);
+    const Cell got = nextCell(from, dr, dc);
+    QCOMPARE(got.row, to.row);
+    QCOMPARE(got.column, to.column);
 }
 
 void MainWindowKeyboardTest::cursorAppearsOnlyWithAnArrowKey() {
@@ -112,7 +109,7 @@ void MainWindowKeyboardTest::cursorAppearsOnlyWithAnArrowKey() {
     QTest::keyClick(&w, Qt::Key_Space);  // nothing to drop on yet
     QVERIFY(!w.boardCursor());
     QTest::keyClick(&w, Qt::Key_Left);
-    QCOMPARE(w.boardCursor(), std::optional<CellPosition>(CellPosition{7, 7}));
+    QCOMPARE(w.boardCursor(), std::optional<Cell>(Cell{7, 7}));
     QVERIFY(w.cell(7, 7)->hasCursorFrame());
     QTest::keyClick(&w, Qt::Key_Left);
     QVERIFY(!w.cell(7, 7)->hasCursorFrame());
@@ -128,13 +125,13 @@ void MainWindowKeyboardTest::digitsPressVisibleEnabledButtons() {
     MainWindow& w = f.startShown();
     w.menu().level1Action->trigger();  // only 2, 5 and 8 are offered
     QTest::keyClick(&w, Qt::Key_1);
-    QCOMPARE(w.game().state().lettersUsed, 0);
+    QCOMPARE(w.game().lettersUsed(), 0);
     QTest::keyClick(&w, Qt::Key_5);
-    QCOMPARE(w.game().state().lettersUsed, 1);
-    QCOMPARE(w.game().state().hand, std::string("E"));
-    QCOMPARE(w.game().state().pickedButton, 5);
+    QCOMPARE(w.game().lettersUsed(), 1);
+    QCOMPARE(w.game().hand().sign, 'E');
+    QCOMPARE(w.game().hand().button, 5);
     QTest::keyClick(&w, Qt::Key_8, Qt::KeypadModifier);
-    QCOMPARE(w.game().state().pickedButton, 8);
+    QCOMPARE(w.game().hand().button, 8);
 }
 
 void MainWindowKeyboardTest::lettersPressTheFirstButtonWithTheSign() {
@@ -143,20 +140,20 @@ void MainWindowKeyboardTest::lettersPressTheFirstButtonWithTheSign() {
     f.random.deal("EAE*\xC4QQQQ");  // E A E * Ä Q Q Q Q
     MainWindow& w = f.startShown();
     QTest::keyClick(&w, Qt::Key_E);  // lower case: the first E, button 1
-    QCOMPARE(w.game().state().pickedButton, 1);
+    QCOMPARE(w.game().hand().button, 1);
     w.letterButton(1)->setEnabled(false);
     QTest::keyClick(&w, Qt::Key_E, Qt::ShiftModifier);  // button 1 is closed: button 3
-    QCOMPARE(w.game().state().pickedButton, 3);
+    QCOMPARE(w.game().hand().button, 3);
     w.letterButton(1)->setEnabled(true);
     QTest::keyClick(&w, Qt::Key_Plus);  // the joker
-    QCOMPARE(w.game().state().pickedButton, 4);
+    QCOMPARE(w.game().hand().button, 4);
     QTest::sendKeyEvent(QTest::Click, &w, Qt::Key_Adiaeresis, QStringLiteral("ä"), Qt::NoModifier);
-    QCOMPARE(w.game().state().pickedButton, 5);
-    const int used = w.game().state().lettersUsed;
+    QCOMPARE(w.game().hand().button, 5);
+    const int used = w.game().lettersUsed();
     QTest::keyClick(&w, Qt::Key_Z);  // no button carries it
-    QCOMPARE(w.game().state().lettersUsed, used);
+    QCOMPARE(w.game().lettersUsed(), used);
     QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);  // Alt: the menus' access keys
-    QCOMPARE(w.game().state().lettersUsed, used);
+    QCOMPARE(w.game().lettersUsed(), used);
 }
 
 void MainWindowKeyboardTest::focusedControlsDoNotSwallowTheKeys() {
@@ -172,8 +169,8 @@ void MainWindowKeyboardTest::focusedControlsDoNotSwallowTheKeys() {
     QVERIFY(!w.minLength4Option()->isChecked());
     w.letterButton(2)->setFocus();
     QTest::keyClick(w.letterButton(2), Qt::Key_Space);  // drops on G7, does not press button 2
-    QCOMPARE(w.game().state().board.at(7, 7), 'H');
-    QCOMPARE(w.game().state().lettersUsed, 1);
+    QCOMPARE(w.game().board().at(7, 7), 'H');
+    QCOMPARE(w.game().lettersUsed(), 1);
 }
 
 void MainWindowKeyboardTest::namesFollowTheBoard_data() {
@@ -227,9 +224,9 @@ void MainWindowKeyboardTest::cellsArePressableByAssistiveTechnology() {
     QVERIFY(cell->actionInterface());
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.letterButton(1));
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(w.game().state().pickedButton, 1);  // a pressed button clicks a moment later
+    QTRY_COMPARE(w.game().hand().button, 1);  // a pressed button clicks a moment later
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(w.game().state().board.at(4, 10), 'H');
+    QCOMPARE(w.game().board().at(4, 10), 'H');
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("D10 H"));
 }
 
@@ -251,21 +248,21 @@ void MainWindowKeyboardTest::wholeGameByKeyboard() {
     QCOMPARE(w.scoreCounter()->text(), QStringLiteral("16"));
     QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HAUS, 16 Punkte"));
     QTRY_VERIFY_WITH_TIMEOUT(w.letterButton(1)->isEnabled(), 5000);
-    QCOMPARE(w.game().state().board.at(13, 5), ' ');
+    QCOMPARE(w.game().board().at(13, 5), ' ');
 
     // A letter, and the joker that erases it.
     QTest::keyClick(&w, Qt::Key_1);  // X
     cursorTo(w, 2, 13);
     QTest::keyClick(&w, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(w.game().state().board.at(2, 13), 'X');
+    QCOMPARE(w.game().board().at(2, 13), 'X');
     QTest::keyClick(&w, Qt::Key_Asterisk);
     QTest::keyClick(&w, Qt::Key_Space);
-    QCOMPARE(w.game().state().board.at(2, 13), ' ');
-    QCOMPARE(w.game().state().lettersUsed, 4);
+    QCOMPARE(w.game().board().at(2, 13), ' ');
+    QCOMPARE(w.game().lettersUsed(), 4);
 
     // Spend the budget on one button and end the game with a drop.
     for (int i = 0; i < 121; ++i) QTest::keyClick(&w, Qt::Key_6);
-    QCOMPARE(w.game().state().lettersUsed, 125);
+    QCOMPARE(w.game().lettersUsed(), 125);
     f.onModal = [](QDialog& dialog) {
         auto* name = dialog.findChild<QLineEdit*>("nameField");
         QTest::keyClicks(name, QStringLiteral("Tastatur"));
@@ -279,7 +276,7 @@ void MainWindowKeyboardTest::wholeGameByKeyboard() {
     // The keys work at once after the dialog: a new game by F2, a pick by key.
     QTest::keyClick(&w, Qt::Key_F2);
     QTest::keyClick(&w, Qt::Key_1);
-    QCOMPARE(w.game().state().lettersUsed, 1);
+    QCOMPARE(w.game().lettersUsed(), 1);
 }
 
 QTEST_MAIN(MainWindowKeyboardTest)

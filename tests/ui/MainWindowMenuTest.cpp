@@ -129,7 +129,7 @@ void MainWindowMenuTest::levelsSetFactorButtonsAndChecks() {
     QAction* items[] = {m.level1Action, m.level2Action, m.level3Action};
     items[level - 1]->trigger();
     items[level - 1]->trigger();  // choosing it again changes nothing
-    QCOMPARE(w.game().state().levelFactor, levelFactor);
+    QCOMPARE(w.game().levelFactor(), levelFactor);
     for (int k = 1; k <= 9; ++k) {
         QCOMPARE(!w.letterButton(k)->isHidden(), visible.contains(QString::number(k)));
     }
@@ -162,13 +162,13 @@ void MainWindowMenuTest::optionsSetTheMinimalLength() {
     f.germanFiles();
     MainWindow& w = f.start();
     w.minLength4Option()->click();
-    QCOMPARE(w.game().state().minWordLength, 4);
+    QCOMPARE(w.game().minWordLength(), 4);
     QVERIFY(w.minLength4Option()->isChecked() && !w.minLength3Option()->isChecked());
     w.menu().newGameAction->trigger();  // a new game keeps it
-    QCOMPARE(w.game().state().minWordLength, 4);
+    QCOMPARE(w.game().minWordLength(), 4);
     QVERIFY(w.minLength4Option()->isChecked());
     w.minLength3Option()->click();
-    QCOMPARE(w.game().state().minWordLength, 3);
+    QCOMPARE(w.game().minWordLength(), 3);
 }
 
 void MainWindowMenuTest::languageItemsOnlyStoreTheNextStart_data() {

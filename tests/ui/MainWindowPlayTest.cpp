@@ -70,7 +70,7 @@ void MainWindowPlayTest::refusedDropsChangeNothing() {
     drop(w, 1, 1);  // the joker on an empty cell
     QVERIFY(shows(w.cell(1, 1), TileKind::Empty, 0));
     QCOMPARE(w.cursor().shape(), Qt::BitmapCursor);  // still in hand
-    QCOMPARE(w.game().state().lettersUsed, 1);
+    QCOMPARE(w.game().lettersUsed(), 1);
     QCOMPARE(w.letterButton(2)->text(), QStringLiteral("*"));
 }
 
@@ -108,10 +108,10 @@ void MainWindowPlayTest::wholeGameToTheTopTen() {
     QVERIFY(!w.clearTimer()->isActive());
     for (int c = 1; c <= 4; ++c) {
         QVERIFY(shows(w.cell(1, c), TileKind::Empty, 0));
-        QCOMPARE(w.game().state().board.at(1, c), ' ');
+        QCOMPARE(w.game().board().at(1, c), ' ');
     }
     QCOMPARE(w.cell(1, 1)->accessibleName(), QStringLiteral("A1 leer"));
-    QCOMPARE(w.game().state().lettersUsed, 3);
+    QCOMPARE(w.game().lettersUsed(), 3);
 
     // A letter, and the joker that erases it at no cost.
     pick(w, 1);
@@ -120,12 +120,12 @@ void MainWindowPlayTest::wholeGameToTheTopTen() {
     pick(w, 5);
     drop(w, 4, 1);
     QVERIFY(shows(w.cell(4, 1), TileKind::Empty, 0));
-    QCOMPARE(w.game().state().lettersUsed, 4);
+    QCOMPARE(w.game().lettersUsed(), 4);
     QCOMPARE(w.letterButton(5)->text(), QStringLiteral("E"));
 
     // Spend the budget: every press counts, dropped or not.
     for (int i = 0; i < 121; ++i) w.letterButton(6)->click();
-    QCOMPARE(w.game().state().lettersUsed, 125);
+    QCOMPARE(w.game().lettersUsed(), 125);
 
     // The drop that ends the game asks for the name and writes the table.
     QString typedInto;

@@ -72,7 +72,7 @@ void MainWindowStartUpTest::startStateIsAnEmptyBoardAndDealtLetters() {
         QVERIFY(samePicture(cell->picture(), empty));
     }
     for (int r = 1; r <= 13; ++r) {
-        for (int c = 1; c <= 13; ++c) QCOMPARE(w.game().state().board.at(r, c), ' ');
+        for (int c = 1; c <= 13; ++c) QCOMPARE(w.game().board().at(r, c), ' ');
     }
     QCOMPARE(w.wordsCounter()->text(), QStringLiteral("0"));
     QCOMPARE(w.scoreCounter()->text(), QStringLiteral("0"));
@@ -85,9 +85,9 @@ void MainWindowStartUpTest::startStateIsAnEmptyBoardAndDealtLetters() {
     QVERIFY(!w.menu().englishAction->isChecked());
     QVERIFY(!w.clearTimer()->isActive());
     QCOMPARE(w.clearTimer()->interval(), 2200);
-    QCOMPARE(w.game().state().minWordLength, 3);
-    QCOMPARE(w.game().state().levelFactor, 1);
-    QCOMPARE(w.game().state().vocabulary.size(), std::size_t(2));
+    QCOMPARE(w.game().minWordLength(), 3);
+    QCOMPARE(w.game().levelFactor(), 1);
+    QCOMPARE(w.lexicon().words().size(), std::size_t(2));
 
     // All nine design captions ("A", "B", "C", "D", "*" ...) are dealt over.
     const QString dealt = QStringLiteral("HAUSBERG*");
@@ -129,7 +129,7 @@ void MainWindowStartUpTest::languageFileDecidesWithoutDialog() {
     QCOMPARE(w.menu().germanAction->isChecked(), !english);
     QCOMPARE(f.translationLoads, english ? 0 : 1);
     // The vocabulary of the language was loaded.
-    const std::string first(w.game().state().vocabulary[0]);
+    const std::string first(w.lexicon().words()[0]);
     QCOMPARE(first, english ? std::string("HOUSE") : std::string("HAUS"));
     QCOMPARE(f.read("Kavrel.ini"), ini);  // reading leaves the file alone
 }
@@ -312,16 +312,16 @@ void MainWindowStartUpTest::emptyVocabularyIsNoFailure() {
     MainWindow& w = f.start();
     QVERIFY(f.loaded);
     QVERIFY(f.dialogs.shown().empty());
-    QCOMPARE(w.game().state().vocabulary.size(), std::size_t(0));
+    QCOMPARE(w.lexicon().words().size(), std::size_t(0));
 }
 
 void MainWindowStartUpTest::searchIndexIsReadyWithoutAClick() {
     MainWindowFixture f;
     f.germanFiles();
     MainWindow& w = f.start();
-    QVERIFY(!w.game().searchReady());  // nothing is built before the window shows
+    QVERIFY(!w.lexicon().indexReady());  // nothing is built before the window shows
     w.showCentred();
-    QTRY_VERIFY(w.game().searchReady());
+    QTRY_VERIFY(w.lexicon().indexReady());
     QVERIFY(f.dialogs.shown().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "WordLists.h"
 #include "WorkDir.h"
+#include "language/LanguageFile.h"
 #include "ui/VocabularyPreload.h"
 
 using namespace kavrel;
@@ -59,7 +60,7 @@ void VocabularyPreloadTest::takesTheVocabularyOfTheSettledLanguage() {
     if (germanFile) dir.write(QStringLiteral("Deutsch.ix"), "HAUS\r\nBAUM\r\n");
     dir.write(QStringLiteral("English.ix"), "HOUSE\r\n");
 
-    VocabularyPreload preload;
+    VocabularyPreload preload(readLanguageFile(languageFileName()));
     const std::optional<Vocabulary> words =
         preload.take(takeEnglish ? Language::English : Language::German);
     QCOMPARE(words.has_value(), !expected.isEmpty());
@@ -72,7 +73,7 @@ void VocabularyPreloadTest::aSecondTakeReadsAgain() {
     kavrel::testing::WorkDir dir;
     dir.write(QStringLiteral("Kavrel.ini"), "deutsch\r\n");
     dir.write(QStringLiteral("Deutsch.ix"), "HAUS\r\n");
-    VocabularyPreload preload;
+    VocabularyPreload preload(Language::German);
     QCOMPARE(wordsOf(preload.take(Language::German)), std::vector<std::string>{"HAUS"});
     dir.write(QStringLiteral("Deutsch.ix"), "BAUM\r\n");
     QCOMPARE(wordsOf(preload.take(Language::German)), std::vector<std::string>{"BAUM"});
@@ -89,7 +90,7 @@ void VocabularyPreloadTest::mainWindowTakesItsVocabularyFromTheLoader() {
     MainWindow& w = f.start();
     QVERIFY(f.loaded);
     QCOMPARE(asked, std::vector<Language>{Language::English});
-    QCOMPARE(std::string(w.game().state().vocabulary[0]), std::string("TREE"));
+    QCOMPARE(std::string(w.lexicon().words()[0]), std::string("TREE"));
 
     kavrel::ui::testing::MainWindowFixture failing;
     failing.germanFiles();

@@ -1,6 +1,5 @@
 #include <QWidget>
 
-#include "platform/Cp1252.h"
 #include "topten/TopTen.h"
 #include "ui/dialogs/Flows.h"
 #include "ui/dialogs/GameOverDialog.h"
@@ -32,23 +31,21 @@ QString askName(QWidget* main, Language language, Dialogs& dialogs, const ShowMo
 
 }  // namespace
 
-void runEndOfGame(QWidget* main, GameState& state, Dialogs& dialogs, const ShowModal& showModal) {
+void runEndOfGame(QWidget* main, Language language, const GameResult& result, Dialogs& dialogs,
+                  const ShowModal& showModal) {
     const QString file = topTenFileName();
     const TopTenRead read = readTopTenToUpdate(file, CountFrom::FirstField);
     const TopTenTable& table = read.table;
-    if (!qualifiesForTopTen(table, state.score)) {
-        GameOverDialog gameOverDialog(main, state.language);
+    if (!qualifiesForTopTen(table, result.score)) {
+        GameOverDialog gameOverDialog(main, language);
         showModal(gameOverDialog);
         return;
     }
-    const QString name = askName(main, state.language, dialogs, showModal);
-    // NameEntryDialog lets only names through that the code page can carry.
-    state.playerName = encodeCp1252(name).value_or(std::string("Kavrel"));
+    const QString name = askName(main, language, dialogs, showModal);
     const TopTenTable entered =
-        withNewEntry(table, makeTopTenEntry(name, state.wordsFound, state.score));
+        withNewEntry(table, makeTopTenEntry(name, result.wordsFound, result.score));
     // A table that could not be read is kept rather than replaced.
-    if (!read.readable || !writeTopTen(file, entered))
-        reportWriteFailure(main, state.language, dialogs);
+    if (!read.readable || !writeTopTen(file, entered)) reportWriteFailure(main, language, dialogs);
 }
 
 }  // namespace kavrel::dialogs

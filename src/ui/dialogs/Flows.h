@@ -6,8 +6,8 @@
 // the working directory, and catches its own failures: none of them throws.
 // Texts follow `language`; message and input boxes go through `dialogs`.
 
-#include "game/GameState.h"
 #include "game/Language.h"
+#include "game/Outcomes.h"
 #include "game/Vocabulary.h"
 #include "platform/Dialogs.h"
 #include "ui/dialogs/Seams.h"
@@ -16,14 +16,14 @@ class QWidget;
 
 namespace kavrel::dialogs {
 
-// endGame after the letter buttons were disabled: reads "Kavrel.top"; a
-// result that does not qualify gets the game-over dialog and leaves the
-// file alone; otherwise the name entry dialog sets state.playerName and the
-// new entry (playerName, wordsFound, score) is written into the table. A failed
-// write is reported by the fatal message box. Reads state.language,
-// state.score and state.wordsFound. Both dialogs are shown through `showModal`
-// and centred over `main`.
-void runEndOfGame(QWidget* main, GameState& state, Dialogs& dialogs, const ShowModal& showModal);
+// The end of a game, after its letter buttons were closed: reads
+// "Kavrel.top"; a result that does not qualify gets the game-over dialog and
+// leaves the file alone; otherwise the name entry dialog asks for the name
+// and the new entry (name, words, score) is written into the table. A failed
+// write is reported by the fatal message box. Both dialogs are shown
+// through `showModal` and centred over `main`.
+void runEndOfGame(QWidget* main, Language language, const GameResult& result, Dialogs& dialogs,
+                  const ShowModal& showModal);
 
 // View Top 10: shows the Top 10 view, not modal, read from
 // "Kavrel.top" now. While a view of `main` is open it is only brought to

@@ -68,23 +68,20 @@ void EndOfGameTest::qualification_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QByteArray>("after");
-    QTest::addColumn<QByteArray>("playerName");  // Windows-1252
 
-    QTest::newRow("no file: score 0 enters")
-        << QByteArray() << 0L << 0L << "Gast"
-        << "nameEntryDialog" << topTenFile({{"Gast", 0, 0}}) << QByteArray("Gast");
+    QTest::newRow("no file: score 0 enters") << QByteArray() << 0L << 0L << "Gast"
+                                             << "nameEntryDialog" << topTenFile({{"Gast", 0, 0}});
     QTest::newRow("empty file counts as no table")
         << QByteArray("") << 512L << 14L << "Gast"
-        << "nameEntryDialog" << topTenFile({{"Gast", 14, 512}}) << QByteArray("Gast");
-    QTest::newRow("count without a number")
-        << QByteArray("xyz\r\nAlt,1,5\r\n") << 7L << 1L << "Neu"
-        << "nameEntryDialog" << topTenFile({{"Neu", 1, 7}}) << QByteArray("Neu");
+        << "nameEntryDialog" << topTenFile({{"Gast", 14, 512}});
+    QTest::newRow("count without a number") << QByteArray("xyz\r\nAlt,1,5\r\n") << 7L << 1L << "Neu"
+                                            << "nameEntryDialog" << topTenFile({{"Neu", 1, 7}});
 
     QList<TopTenLine> nineAfter = nineEntries();
     nineAfter.append({"Neu", 3, 50});
     QTest::newRow("9 entries: any score enters, 10 after")
         << topTenFile(nineEntries()) << 50L << 3L << "Neu"
-        << "nameEntryDialog" << topTenFile(nineAfter) << QByteArray("Neu");
+        << "nameEntryDialog" << topTenFile(nineAfter);
 
     // 1000 .. 200, then two entries of 100: a new 100 goes above both of them
     // and the former last entry is gone.
@@ -95,27 +92,27 @@ void EndOfGameTest::qualification_data() {
     tiedAfter.append(tied[8]);
     QTest::newRow("10 entries, equal to the 10th: enters above the ties")
         << topTenFile(tied) << 100L << 4L << "Neu"
-        << "nameEntryDialog" << topTenFile(tiedAfter) << QByteArray("Neu");
+        << "nameEntryDialog" << topTenFile(tiedAfter);
 
     QList<TopTenLine> topAfter = tenEntries().mid(0, 9);
     topAfter.prepend({"Neu", 30, 1000});
     QTest::newRow("equal to the best score: enters first")
         << topTenFile(tenEntries()) << 1000L << 30L << "Neu"
-        << "nameEntryDialog" << topTenFile(topAfter) << QByteArray("Neu");
+        << "nameEntryDialog" << topTenFile(topAfter);
 
     QTest::newRow("10 entries, below the 10th: game over, file unchanged")
         << topTenFile(tenEntries()) << 99L << 9L << ""
-        << "gameOverDialog" << topTenFile(tenEntries()) << QByteArray("");
+        << "gameOverDialog" << topTenFile(tenEntries());
 
     QTest::newRow("empty name is stored as Kavrel")
         << QByteArray() << 230L << 9L << ""
-        << "nameEntryDialog" << topTenFile({{"Kavrel", 9, 230}}) << QByteArray("Kavrel");
+        << "nameEntryDialog" << topTenFile({{"Kavrel", 9, 230}});
     QTest::newRow("name kept as typed, blanks inside")
         << QByteArray() << 12L << 2L << "Anna Lena"
-        << "nameEntryDialog" << topTenFile({{"Anna Lena", 2, 12}}) << QByteArray("Anna Lena");
+        << "nameEntryDialog" << topTenFile({{"Anna Lena", 2, 12}});
     QTest::newRow("German letters are written in Windows-1252")
         << QByteArray() << 12L << 2L << "Jürgen"
-        << "nameEntryDialog" << topTenFile({{"J\xFCrgen", 2, 12}}) << QByteArray("J\xFCrgen");
+        << "nameEntryDialog" << topTenFile({{"J\xFCrgen", 2, 12}});
 }
 
 void EndOfGameTest::qualification() {
@@ -125,7 +122,6 @@ void EndOfGameTest::qualification() {
     QFETCH(QString, typed);
     QFETCH(QString, dialog);
     QFETCH(QByteArray, after);
-    QFETCH(QByteArray, playerName);
 
     WorkDir dir;
     QVERIFY(dir.valid());
@@ -138,17 +134,14 @@ void EndOfGameTest::qualification() {
         dialog == QLatin1String("nameEntryDialog")
             ? enterNames({typed}, nullptr)
             : [](QDialog& gameOverDialog) { ScriptedModal::click(gameOverDialog, "okButton"); });
-    GameState state;
-    state.score = score;
-    state.wordsFound = wordsFound;
+    const GameResult result{score, wordsFound};
 
-    runEndOfGame(&main, state, dialogs, modal.show());
+    runEndOfGame(&main, Language::German, result, dialogs, modal.show());
 
     QCOMPARE(modal.shown(), std::vector<QString>{dialog});
     QCOMPARE(modal.unscripted(), 0);
     QVERIFY(dialogs.shown().empty());
     QCOMPARE(WorkDir::read(kTopFile), after);
-    QCOMPARE(QByteArray::fromStdString(state.playerName), playerName);
     QCOMPARE(dir.files(), QStringList{kTopFile});  // no temporary file left behind
 }
 
@@ -164,12 +157,9 @@ void EndOfGameTest::refusesNameTheFileCannotCarry() {
         ScriptedModal modal;
         QStringList refusedWhileOpen;
         modal.then(enterNames(refused + QStringList{"Gast"}, &refusedWhileOpen));
-        GameState state;
-        state.language = language;
-        state.score = 40;
-        state.wordsFound = 2;
+        const GameResult result{40, 2};
 
-        runEndOfGame(&main, state, dialogs, modal.show());
+        runEndOfGame(&main, language, result, dialogs, modal.show());
 
         QCOMPARE(refusedWhileOpen, refused);
         QCOMPARE(dialogs.shown().size(), std::size_t(refused.size()));
@@ -177,7 +167,6 @@ void EndOfGameTest::refusesNameTheFileCannotCarry() {
             QCOMPARE(box.title, language == Language::English ? "Error" : "Fehler");
             QVERIFY(!box.text.isEmpty());
         }
-        QCOMPARE(state.playerName, std::string("Gast"));
         QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Gast", 2, 40}}));
     }
 }
@@ -200,11 +189,9 @@ void EndOfGameTest::namesReadBackAsTyped() {
     ScriptedDialogs dialogs;
     ScriptedModal modal;
     modal.then(enterNames({typed}, nullptr));
-    GameState state;
-    state.score = 40;
-    state.wordsFound = 2;
+    const GameResult result{40, 2};
 
-    runEndOfGame(&main, state, dialogs, modal.show());
+    runEndOfGame(&main, Language::German, result, dialogs, modal.show());
 
     QVERIFY(dialogs.shown().empty());
     const TopTenTable expected{{typed, "2", "40"}, {"Alt", "1", "5"}};
@@ -234,11 +221,9 @@ void EndOfGameTest::reportsFailedWrite() {
     ScriptedDialogs dialogs;
     ScriptedModal modal;
     modal.then(enterNames({"Gast"}, nullptr));
-    GameState state;
-    state.language = language;
-    state.score = 10;
+    const GameResult result{10, 0};
 
-    runEndOfGame(&main, state, dialogs, modal.show());
+    runEndOfGame(&main, language, result, dialogs, modal.show());
 
     QCOMPARE(dialogs.shown().size(), std::size_t(1));
     const ShownBox& box = dialogs.shown().front();
@@ -301,11 +286,9 @@ void EndOfGameTest::dialogTexts() {
         ScriptedModal::click(shown, "okButton");
         QCOMPARE(shown.result(), int(QDialog::Accepted));
     });
-    GameState state;
-    state.language = language;
-    state.score = score;
+    const GameResult result{score, 0};
 
-    runEndOfGame(&main, state, dialogs, modal.show());
+    runEndOfGame(&main, language, result, dialogs, modal.show());
     QCOMPARE(modal.shown(), std::vector<QString>{dialog});
 }
 
@@ -334,11 +317,9 @@ void EndOfGameTest::damagedFileStillGivesValidTable() {
     ScriptedDialogs dialogs;
     ScriptedModal modal;
     modal.then(enterNames({"Neu"}, nullptr));
-    GameState state;
-    state.score = 150;
-    state.wordsFound = 1;
+    const GameResult result{150, 1};
 
-    runEndOfGame(&main, state, dialogs, modal.show());
+    runEndOfGame(&main, Language::German, result, dialogs, modal.show());
 
     QVERIFY(dialogs.shown().empty());
     QCOMPARE(WorkDir::read(kTopFile), after);

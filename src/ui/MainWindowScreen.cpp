@@ -1,0 +1,98 @@
+// The main window drawing the game's screen: only what changed since the
+// screen it last showed, so a drop repaints a few cells, not the board.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "game/Signs.h"
+#include "platform/Cp1252.h"
+#include "ui/AccessibleNames.h"
+#include "ui/BoardCell.h"
+#include "ui/MainWindow.h"
+#include "ui/Pictures.h"
+
+namespace kavrel::ui {
+
+void MainWindow::showGame() {
+    const Screen now = game_->screen();
+    const bool all = !shown_;
+    for (int r = 1; r <= kBoardSize; ++r) {
+        for (int c = 1; c <= kBoardSize; ++c) {
+            const Cell at{r, c};
+            if (Board::hasCell(at) && (all || now.tile(at) != shown_->tile(at))) {
+                showTile(at, now.tile(at));
+            }
+        }
+    }
+    for (int k = 1; k <= kButtonCount; ++k) showLetterButton(k, now);
+    if (all || now.wordsFound != shown_->wordsFound || now.score != shown_->score) {
+        showCounters(now);
+    }
+    if (all || now.lastWords != shown_->lastWords) showLastWords(now.lastWords);
+    if (all || now.settingsOpen != shown_->settingsOpen || now.level != shown_->level) {
+        showSettings(now);
+    }
+    if (all || now.hand != shown_->hand) showPointer(now.hand);
+    shown_ = now;
+}
+
+void MainWindow::showTile(Cell at, const Tile& tile) {
+    const int picture = pictureNumber(std::string_view(&tile.sign, 1));
+    BoardCell* target = cell(at.row, at.column);
+    target->setPicture(tilePicture(tile.kind, picture));
+    target->setAccessibleName(cellName(language_, at.row, at.column, tile.kind, picture));
+}
+
+void MainWindow::showLetterButton(int k, const Screen& now) {
+    QPushButton* button = letterButton(k);
+    const std::size_t i = std::size_t(k - 1);
+    if (!shown_ || now.rack[i] != shown_->rack[i]) {
+        button->setText(decodeCp1252(std::string_view(&now.rack[i], 1)));
+        button->setAccessibleName(letterButtonName(language_, k, button->text()));
+    }
+    if (!shown_ || now.visible[i] != shown_->visible[i]) button->setVisible(now.visible[i]);
+    if (!shown_ || now.lettersOpen != shown_->lettersOpen) button->setEnabled(now.lettersOpen);
+}
+
+void MainWindow::showCounters(const Screen& now) {
+    const QString words = QString::number(now.wordsFound);
+    const QString score = QString::number(now.score);
+    wordsCounter_->setText(words);
+    wordsCounter_->setAccessibleName(labelledValue(wordsLabel_->text(), words));
+    scoreCounter_->setText(score);
+    scoreCounter_->setAccessibleName(labelledValue(scoreLabel_->text(), score));
+}
+
+void MainWindow::showLastWords(const std::string& words) {
+    // The game joins a row word and a column word with CR LF.
+    QString lines = decodeCp1252(words);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lastWordsBox_->setPlainText(lines);
+    lastWordsBox_->setAccessibleName(labelledValue(
+        lastWordsLabel_->text(), QString(lines).replace(u'\n', QStringLiteral(", "))));
+}
+
+void MainWindow::showSettings(const Screen& now) {
+    minLength3Option_->setEnabled(now.settingsOpen);
+    minLength4Option_->setEnabled(now.settingsOpen);
+    menu_.levelMenu->menuAction()->setEnabled(now.settingsOpen);
+    menu_.level1Action->setChecked(now.level == 1);
+    menu_.level2Action->setChecked(now.level == 2);
+    menu_.level3Action->setChecked(now.level == 3);
+}
+
+void MainWindow::showPointer(char hand) {
+    // The pointer becomes the sign in hand.
+    const int picture = pictureNumber(std::string_view(&hand, 1));
+    if (picture == 0) {
+        setCursor(Qt::ArrowCursor);
+    } else {
+        setCursor(signCursor(picture, devicePixelRatio()));
+    }
+}
+
+}  // namespace kavrel::ui

@@ -1,0 +1,77 @@
+// The search index built on a worker thread: the same finds as one built on
+// the spot, taken only when asked for, and never reading a vocabulary that is
+// gone.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "WordLists.h"
+#include "game/Lexicon.h"
+
+namespace kavrel::test {
+namespace {
+
+// Many words that no line of the test holds, so that a build takes long
+// enough for the test to act while it runs.
+Vocabulary paddedVocabulary(const std::vector<std::string>& words) {
+    std::vector<std::string> all;
+    for (int i = 0; i < 200000; ++i) all.push_back("Q" + std::to_string(i));
+    all.insert(all.end(), words.begin(), words.end());
+    return vocabularyOf(all);
+}
+
+const std::string kLine = "HAUS         ";
+
+TEST(Lexicon, FindsWhatTheIndexBuiltOnTheSpotFinds) {
+    Lexicon background(paddedVocabulary({"HAUS"}));
+    background.buildIndexInBackground();
+    background.buildIndexInBackground();  // a second start changes nothing
+    Lexicon onTheSpot(paddedVocabulary({"HAUS"}));
+    const WordMatch expected = onTheSpot.search().find(kLine, 3);
+    const WordMatch found = background.search().find(kLine, 3);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(background.words()[found.index], "HAUS");
+    EXPECT_EQ(found.index, expected.index);
+    EXPECT_EQ(found.pos, 1);
+}
+
+TEST(Lexicon, SearchTakesTheBuiltIndexAfterTheWorkerSaysSo) {
+    Lexicon lexicon(paddedVocabulary({"HAUS"}));
+    std::atomic<int> told{0};
+    std::thread::id teller;
+    lexicon.buildIndexInBackground([&] {
+        teller = std::this_thread::get_id();
+        ++told;
+    });
+    EXPECT_FALSE(lexicon.indexReady());  // taken only by search()
+    lexicon.search();
+    EXPECT_TRUE(lexicon.indexReady());
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(teller, std::this_thread::get_id());
+    EXPECT_TRUE(lexicon.search().find(kLine, 3));
+    EXPECT_EQ(told, 1);
+}
+
+TEST(Lexicon, WithoutABackgroundBuildTheFirstSearchBuildsTheIndex) {
+    Lexicon lexicon(vocabularyOf({"AUS", "HAUS"}));
+    EXPECT_FALSE(lexicon.indexReady());
+    const WordMatch found = lexicon.search().find(kLine, 3);
+    EXPECT_TRUE(lexicon.indexReady());
+    EXPECT_EQ(found.index, 0u);
+    EXPECT_EQ(found.pos, 2);
+}
+
+TEST(Lexicon, ALexiconGoneDuringTheBuildWaitsForIt) {
+    // Under the address sanitizer a build that outlived its vocabulary
+    // would read freed memory here.
+    for (int round = 0; round < 3; ++round) {
+        Lexicon lexicon(paddedVocabulary({"HAUS"}));
+        lexicon.buildIndexInBackground();
+    }
+}
+
+}  // namespace
+}  // namespace kavrel::test
