@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "ui/Pictures.h"
 #include "ui/art/CrispPaint.h"
+#include "ui/art/PictureStore.h"
 #include "ui/look/Look.h"
 #include "ui/look/Twips.h"
 
@@ -60,8 +60,8 @@ LanguageDialog::LanguageDialog(QWidget* parent)
     logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(twipsRect(300, 255, 1440, 1440));
     // Stretched to the control: 32 to 96 pixels, a whole factor, so it stays sharp.
-    const QPixmap stretched =
-        programIconPicture().scaled(logo->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QPixmap stretched = pictures::programIconPixmap().scaled(
+        logo->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     logo->setPixmap(art::crispScaled(stretched, art::wholeScale(devicePixelRatioF())));
 
     auto* l1 = addLabel(frame, "welcomeGerman", QStringLiteral("Willkommen zum Spiel:"),
@@ -87,10 +87,10 @@ LanguageDialog::LanguageDialog(QWidget* parent)
     l4->setAlignment(Qt::AlignCenter);
     l4->setGeometry(twipsRect(45, 2730, 6990, 285));
 
-    germanButton_ = flagButton(frame, "germanButton", QStringLiteral("Deutsch"), germanFlag(),
-                               twipsRect(1305, 3300, 1710, 1110));
+    germanButton_ = flagButton(frame, "germanButton", QStringLiteral("Deutsch"),
+                               pictures::germanFlag(), twipsRect(1305, 3300, 1710, 1110));
     englishButton_ = flagButton(frame, "englishButton", QStringLiteral("English"),
-                                unitedKingdomFlag(), twipsRect(4035, 3285, 1710, 1110));
+                                pictures::ukFlag(), twipsRect(4035, 3285, 1710, 1110));
     connect(germanButton_, &QToolButton::clicked, this, [this] { choose(Language::German); });
     connect(englishButton_, &QToolButton::clicked, this, [this] { choose(Language::English); });
 }

@@ -19,7 +19,7 @@
 #include "ui/BoardCell.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/MainWindowTexts.h"
-#include "ui/Pictures.h"
+#include "ui/art/PictureStore.h"
 #include "ui/look/Look.h"
 
 namespace kavrel::ui {
@@ -61,7 +61,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     installAccessibility();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromLatin1(kWindowTitle));
-    setWindowIcon(programIcon());
+    setWindowIcon(pictures::programIcon());
     // Fixed single border: it can be minimized, but not resized or maximized.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |

@@ -13,7 +13,8 @@
 #include "ui/AccessibleNames.h"
 #include "ui/BoardCell.h"
 #include "ui/MainWindow.h"
-#include "ui/Pictures.h"
+#include "ui/art/CrispPaint.h"
+#include "ui/art/PictureStore.h"
 
 namespace kavrel::ui {
 
@@ -43,7 +44,7 @@ void MainWindow::showGame() {
 void MainWindow::showTile(Cell at, const Tile& tile) {
     const int picture = pictureNumber(std::string_view(&tile.sign, 1));
     BoardCell* target = cell(at.row, at.column);
-    target->setPicture(tilePicture(tile.kind, picture));
+    target->setPicture(pictures::tile(tile.kind, picture));
     target->setAccessibleName(cellName(language_, at.row, at.column, tile.kind, picture));
 }
 
@@ -91,7 +92,7 @@ void MainWindow::showPointer(char hand) {
     if (picture == 0) {
         setCursor(Qt::ArrowCursor);
     } else {
-        setCursor(signCursor(picture, devicePixelRatio()));
+        setCursor(pictures::cursor(picture, art::wholeScale(devicePixelRatio())));
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "MainWindowFixture.h"
 #include "ui/BoardCell.h"
-#include "ui/Pictures.h"
+#include "ui/art/PictureStore.h"
 
 using namespace kavrel;
 using namespace kavrel::ui;
@@ -18,7 +18,7 @@ using kavrel::ui::testing::MainWindowFixture;
 namespace {
 
 bool shows(const BoardCell* cell, TileKind kind, int picture) {
-    return cell->picture().toImage() == tilePicture(kind, picture).toImage();
+    return cell->picture().toImage() == pictures::tile(kind, picture).toImage();
 }
 
 void pick(MainWindow& w, int k) {
@@ -48,7 +48,7 @@ void MainWindowPlayTest::pointerFollowsTheHand() {
     QCOMPARE(w.cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(w.cursor().hotSpot(), QPoint(16, 16));
     QCOMPARE(w.cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-             signCursor(1, 1.0).pixmap().toImage().convertToFormat(QImage::Format_ARGB32));
+             pictures::cursor(1, 1).pixmap().toImage().convertToFormat(QImage::Format_ARGB32));
     // Over the whole window: the board and the text boxes show it too.
     QCOMPARE(w.cell(7, 7)->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(w.wordsCounter()->cursor().shape(), Qt::BitmapCursor);

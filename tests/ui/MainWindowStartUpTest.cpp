@@ -16,7 +16,7 @@
 #include "game/Board.h"
 #include "ui/BoardCell.h"
 #include "ui/LanguageDialog.h"
-#include "ui/Pictures.h"
+#include "ui/art/PictureStore.h"
 
 using namespace kavrel;
 using namespace kavrel::ui;
@@ -67,7 +67,7 @@ void MainWindowStartUpTest::startStateIsAnEmptyBoardAndDealtLetters() {
     QVERIFY(f.dialogs.shown().empty());
     QCOMPARE(f.translationLoads, 1);
 
-    const QPixmap empty = tilePicture(TileKind::Empty, 0);
+    const QPixmap empty = pictures::tile(TileKind::Empty, 0);
     for (BoardCell* cell : w.findChildren<BoardCell*>()) {
         QVERIFY(samePicture(cell->picture(), empty));
     }
