@@ -295,10 +295,16 @@ void EndOfGameTest::dialogTexts() {
         for (QWidget* child : shown.findChildren<QWidget*>()) {
             QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
         }
-        // Escape does not close it without its button.
-        shown.reject();
-        if (dialog == QLatin1String("nameEntryDialog")) QCOMPARE(shown.result(), 0);
+        // Neither Escape nor the window manager's close request closes it:
+        // its button is the one way out.
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        QVERIFY(!shown.close());
+        QVERIFY(shown.isVisible());
+        QCOMPARE(shown.result(), 0);
         ScriptedModal::click(shown, "okButton");
+        QVERIFY(!shown.isVisible());
         QCOMPARE(shown.result(), int(QDialog::Accepted));
     });
     GameState state;
