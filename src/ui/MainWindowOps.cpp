@@ -43,7 +43,13 @@ void MainWindow::updateButtonName(int k) {
 }
 
 void MainWindow::setButtonEnabled(int k, bool enabled) {
-    letterButton(k)->setEnabled(enabled);
+    QPushButton* button = letterButton(k);
+    // A disabled button hands the focus on along the tab chain, past the other
+    // letter buttons to the words counter, which shows its number selected.
+    // The client area draws no focus at all, and the keys of keyboard play
+    // reach this window wherever its focus is.
+    if (!enabled && focusWidget() == button) centralWidget()->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(enabled);
 }
 
 void MainWindow::setButtonVisible(int k, bool visible) {
