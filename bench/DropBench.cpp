@@ -113,7 +113,7 @@ void drop(benchmark::State& state, const std::string& name) {
     services.sound = &sound;
     services.opener = &opener;
     services.showModal = [](QDialog&) {};
-    services.endProgram = [] {};
+    services.endProgram = [](int) {};
     ui::MainWindow window(services);
     if (!window.startUp()) {
         state.SkipWithError(("vocabulary does not load: " + name).c_str());

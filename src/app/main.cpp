@@ -1,7 +1,6 @@
 // Kavrel: the program lives as long as its main window. Its files lie in the
 // working directory it is started in.
 #include <QApplication>
-#include <cstdlib>
 
 #include "platform/ClockRandomSource.h"
 #include "platform/DocumentOpener.h"
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
     services.sound = &sound;
     services.opener = &opener;
     services.showModal = kavrel::dialogs::execModal;
-    services.endProgram = [] { QCoreApplication::exit(EXIT_SUCCESS); };
+    services.endProgram = [](int status) { QCoreApplication::exit(status); };
     services.loadGermanTranslations = [] {
         kavrel::installQtTranslations(kavrel::Language::German);
     };
@@ -43,7 +42,8 @@ int main(int argc, char** argv) {
     };
 
     kavrel::ui::MainWindow form(services);
-    if (!form.startUp()) return EXIT_FAILURE;  // the fatal box has been shown
+    // The fatal box has been shown.
+    if (!form.startUp()) return kavrel::ui::kVocabularyFailedStatus;
     form.showCentred();
     return QApplication::exec();
 }

@@ -75,7 +75,10 @@ class MainWindowFixture : public kavrel::testing::WorkDir {
             modalShown.push_back(dialog.objectName());
             if (onModal) onModal(dialog);
         };
-        services.endProgram = [this] { ++programEnds; };
+        services.endProgram = [this](int status) {
+            ++programEnds;
+            exitStatus = status;
+        };
         services.loadGermanTranslations = [this] { ++translationLoads; };
         services.loadVocabulary = loadVocabulary;
         window = std::make_unique<MainWindow>(services);
@@ -107,6 +110,7 @@ class MainWindowFixture : public kavrel::testing::WorkDir {
     std::function<std::optional<Vocabulary>(Language)> loadVocabulary;
     std::vector<QString> modalShown;  // object names, oldest first
     int programEnds = 0;
+    int exitStatus = -1;  // of the last programEnds
     int translationLoads = 0;
     bool loaded = false;
     std::unique_ptr<MainWindow> window;
