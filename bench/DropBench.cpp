@@ -117,7 +117,7 @@ void drop(benchmark::State& state, const std::string& name) {
     services.sound = &sound;
     services.opener = &opener;
     services.showModal = [](QDialog&) {};
-    services.endProgram = [] {};
+    services.endProgram = [](int) {};
     services.loadVocabulary = readVocabulary;
     ui::MainWindow window(services);
     if (!window.startUp(Language::German)) {

@@ -1,7 +1,6 @@
 // Kavrel: the program lives as long as its main window. Its files lie in the
 // working directory it is started in.
 #include <QApplication>
-#include <cstdlib>
 #include <optional>
 
 #include "language/LanguageFile.h"
@@ -39,7 +38,7 @@ int main(int argc, char** argv) {
     services.sound = &sound;
     services.opener = &opener;
     services.showModal = kavrel::dialogs::execModal;
-    services.endProgram = [] { QCoreApplication::exit(EXIT_SUCCESS); };
+    services.endProgram = [](int status) { QCoreApplication::exit(status); };
     services.loadGermanTranslations = [] {
         kavrel::installQtTranslations(kavrel::Language::German);
     };
@@ -48,7 +47,8 @@ int main(int argc, char** argv) {
     };
 
     kavrel::ui::MainWindow window(services);
-    if (!window.startUp(stored)) return EXIT_FAILURE;  // the fatal box has been shown
+    // The fatal box has been shown.
+    if (!window.startUp(stored)) return kavrel::ui::kVocabularyFailedStatus;
     window.showCentred();
     return QApplication::exec();
 }

@@ -53,4 +53,10 @@ bool fitsCp1252(const QString& text) {
     return encodeCp1252(text).has_value();
 }
 
+bool fitsCp1252Line(const QString& text) {
+    const bool control = std::any_of(text.begin(), text.end(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    return !control && fitsCp1252(text);
+}
+
 }  // namespace kavrel

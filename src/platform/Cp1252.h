@@ -25,4 +25,9 @@ std::optional<std::string> encodeCp1252(const QString& text);
 // True when encodeCp1252(text) succeeds.
 bool fitsCp1252(const QString& text);
 
+// True when `text` fits the code page and holds no control character (a line
+// break, a tab, one of the code page's undefined bytes): a file could carry
+// those, but no line of a window shows them as they were typed.
+bool fitsCp1252Line(const QString& text);
+
 }  // namespace kavrel

@@ -16,13 +16,27 @@ class DocumentOpener {
     virtual void open(const QString& documentOrAddress) = 0;
 };
 
-// The URL that open() hands to the desktop for `documentOrAddress`.
-QUrl documentUrl(const QString& documentOrAddress);
+// The URL that open() hands to the desktop for `documentOrAddress`: a web
+// address as it is, a document name as the file of that name in `folder`
+// (an absolute path).
+QUrl documentUrl(const QString& documentOrAddress, const QString& folder);
 
 // The real opener: QDesktopServices::openUrl (xdg-open on Linux).
 class DesktopDocumentOpener final : public DocumentOpener {
   public:
+    // Remembers the working directory, the folder the game started in.
+    DesktopDocumentOpener();
+
     void open(const QString& documentOrAddress) override;
+
+    // What open() hands on: a document in the working directory, or, once
+    // the working directory has been deleted and has no path any more, in
+    // the folder of that path at start. The viewer then finds the document
+    // there or says it is missing, as for any missing document.
+    QUrl urlFor(const QString& documentOrAddress) const;
+
+  private:
+    QString startFolder_;
 };
 
 }  // namespace kavrel

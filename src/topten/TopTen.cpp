@@ -78,7 +78,7 @@ TopTenEntry makeTopTenEntry(const QString& name, long wordsFound, long score) {
 }
 
 bool nameFitsTopTen(const QString& name) {
-    return fieldOf(name).has_value();
+    return fitsCp1252Line(name) && fieldOf(name).has_value();
 }
 
 bool writeTopTen(const QString& path, const TopTenTable& table) {

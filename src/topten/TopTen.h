@@ -57,11 +57,13 @@ TopTenTable withNewEntry(TopTenTable table, TopTenEntry entry);
 // The entry of a finished game: words and score in decimal without blanks.
 TopTenEntry makeTopTenEntry(const QString& name, long wordsFound, long score);
 
-// True when the file can carry `name` so that it reads back exactly as typed:
-// every character in Windows-1252, and no double quote where the field rules
-// need quotes around it (at the start, or together with a comma or a blank at
-// either end). A name with a comma or blanks at its ends is written quoted.
-// The name dialog refuses names for which this is false.
+// True when the file can carry `name` so that it reads back and shows exactly
+// as typed: every character in Windows-1252, no control character (a line
+// break would spread the entry over lines and clip it in the view), and no
+// double quote where the field rules need quotes around it (at the start, or
+// together with a comma or a blank at either end). A name with a comma or
+// blanks at its ends is written quoted. The name dialog refuses names for
+// which this is false.
 bool nameFitsTopTen(const QString& name);
 
 // Replaces the file at `path` with `table` (at most its first 10 entries):

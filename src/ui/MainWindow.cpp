@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <cstdlib>
 
 #include "platform/Dialogs.h"
 #include "ui/Accessibility.h"
@@ -205,7 +206,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     closing_ = true;
     const MessageText goodbye = goodbyeMessage(language());
     services_.dialogs->message(this, goodbye.text, MsgStyle::Information, goodbye.title);
-    if (services_.endProgram) services_.endProgram();
+    if (services_.endProgram) services_.endProgram(EXIT_SUCCESS);
 }
 
 }  // namespace kavrel::ui

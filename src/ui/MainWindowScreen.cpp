@@ -56,7 +56,16 @@ void MainWindow::showLetterButton(int k, const Screen& now) {
         button->setAccessibleName(letterButtonName(language_, k, button->text()));
     }
     if (!shown_ || now.visible[i] != shown_->visible[i]) button->setVisible(now.visible[i]);
-    if (!shown_ || now.lettersOpen != shown_->lettersOpen) button->setEnabled(now.lettersOpen);
+    if (!shown_ || now.lettersOpen != shown_->lettersOpen) {
+        // A disabled button hands the focus on along the tab chain, past the
+        // other letter buttons to the words counter, which shows its number
+        // selected. The client area draws no focus at all, and the keys of
+        // keyboard play reach this window wherever its focus is.
+        if (!now.lettersOpen && focusWidget() == button) {
+            centralWidget()->setFocus(Qt::OtherFocusReason);
+        }
+        button->setEnabled(now.lettersOpen);
+    }
 }
 
 void MainWindow::showCounters(const Screen& now) {

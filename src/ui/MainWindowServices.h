@@ -19,6 +19,10 @@ class Sound;
 
 namespace ui {
 
+// The exit status of a run that ends because its vocabulary cannot be used:
+// the file cannot be loaded, or its search index does not fit in memory.
+inline constexpr int kVocabularyFailedStatus = 1;
+
 struct MainWindowServices {
     // All four are required and must outlive the window.
     Dialogs* dialogs = nullptr;        // message and input boxes
@@ -28,8 +32,9 @@ struct MainWindowServices {
 
     // Shows a dialog modally and returns when it has been closed.
     std::function<void(QDialog&)> showModal;
-    // Ends the whole program at once; called after the goodbye box.
-    std::function<void()> endProgram;
+    // Ends the whole program at once with an exit status: 0 after the goodbye
+    // box, kVocabularyFailedStatus after the fatal vocabulary box.
+    std::function<void(int status)> endProgram;
     // Loads Qt's own German texts for standard buttons; called in German runs
     // once the language is settled, before the first message box.
     std::function<void()> loadGermanTranslations;

@@ -101,7 +101,7 @@ bool MainWindow::prepareSearch() {
     } catch (const std::length_error&) {
     }
     vocabularyFailed();
-    if (services_.endProgram) services_.endProgram();
+    if (services_.endProgram) services_.endProgram(kVocabularyFailedStatus);
     return false;
 }
 

@@ -42,6 +42,13 @@ bool sortsBefore(std::string_view word, std::string_view other) {
         });
 }
 
+std::vector<std::string_view> fieldsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    TextReader reader(text);
+    while (auto field = reader.readField()) words.push_back(*field);
+    return words;
+}
+
 std::size_t insertionIndex(const std::vector<std::string_view>& words, std::string_view word) {
     std::optional<std::size_t> afterLastOfLength;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -50,6 +57,21 @@ std::size_t insertionIndex(const std::vector<std::string_view>& words, std::stri
         afterLastOfLength = i + 1;
     }
     return afterLastOfLength.value_or(words.size());
+}
+
+std::optional<std::string> textWith(std::vector<std::string_view> words, std::string_view word) {
+    const std::size_t at = insertionIndex(words, word);
+    words.insert(words.begin() + std::ptrdiff_t(at), word);
+
+    TextWriter out;
+    for (std::string_view w : words) {
+        // A word read from a quoted field (it held a comma, say) is quoted
+        // again, so the next start reads the same words.
+        const std::optional<std::string> text = fieldText(w);
+        if (!text) return std::nullopt;
+        out.printLine(*text);
+    }
+    return out.bytes();
 }
 
 }  // namespace
@@ -72,35 +94,26 @@ CheckedWord checkNewWord(const QString& word, const Vocabulary& known) {
     if (word.contains(u'-')) return {WordCheck::HoldsHyphen, {}};
     if (word.contains(kSharpS)) return {WordCheck::HoldsSharpS, {}};
     std::optional<std::string> bytes = encodeCp1252(word);
-    if (!bytes || !fieldText(*bytes)) return {WordCheck::Unwritable, {}};
+    if (!bytes || !fitsCp1252Line(word) || !fieldText(*bytes)) return {WordCheck::Unwritable, {}};
     if (known.contains(*bytes)) return {WordCheck::AlreadyKnown, {}};
     return {WordCheck::Accepted, std::move(*bytes)};
 }
 
 std::optional<std::string> textWithWord(std::string_view oldText, std::string_view word) {
-    std::vector<std::string_view> words;
-    TextReader reader(oldText);
-    while (auto field = reader.readField()) words.push_back(*field);
-    const std::size_t at = insertionIndex(words, word);
-    words.insert(words.begin() + std::ptrdiff_t(at), word);
-
-    TextWriter out;
-    for (std::string_view w : words) {
-        // A word read from a quoted field (it held a comma, say) is quoted
-        // again, so the next start reads the same words.
-        const std::optional<std::string> text = fieldText(w);
-        if (!text) return std::nullopt;
-        out.printLine(*text);
-    }
-    return out.bytes();
+    return textWith(fieldsOf(oldText), word);
 }
 
-bool addWordToFile(const QString& path, std::string_view word) {
+AddWordResult addWordToFile(const QString& path, std::string_view word) {
     const FileBytes old = readWholeFile(path);
-    if (!old.ok()) return false;
-    const std::optional<std::string> text =
-        textWithWord(std::string_view(old.bytes.constData(), std::size_t(old.bytes.size())), word);
-    return text && writeFileAtomically(path, *text);
+    if (!old.ok()) return AddWordResult::Failed;
+    std::vector<std::string_view> words =
+        fieldsOf(std::string_view(old.bytes.constData(), std::size_t(old.bytes.size())));
+    // The vocabulary in memory is the one loaded at start; the file also
+    // holds the words added since.
+    if (std::find(words.begin(), words.end(), word) != words.end())
+        return AddWordResult::AlreadyInFile;
+    const std::optional<std::string> text = textWith(std::move(words), word);
+    return text && writeFileAtomically(path, *text) ? AddWordResult::Added : AddWordResult::Failed;
 }
 
 }  // namespace kavrel

@@ -26,10 +26,11 @@ enum class WordCheck {
     HoldsBlank,   // a space inside
     HoldsHyphen,  // a "-"
     HoldsSharpS,  // a "ß"
-    // A character that Windows-1252 cannot carry, or a spelling the field
-    // rules cannot read back (a double quote at the start, or one together
-    // with a comma). Such a word would reach the file changed, so it is not
-    // written at all; the window answers with its failure message.
+    // A character that Windows-1252 cannot carry, a control character (a
+    // line break, a tab), or a spelling the field rules cannot read back (a
+    // double quote at the start, or one together with a comma). Such a word
+    // would reach the file changed or spread over lines, so it is refused
+    // like the rules above refuse theirs.
     Unwritable,
     AlreadyKnown,  // equals a loaded word, byte for byte
     Accepted,
@@ -51,10 +52,19 @@ CheckedWord checkNewWord(const QString& word, const Vocabulary& known);
 // the end. Nothing when some field cannot be written back as it was read.
 std::optional<std::string> textWithWord(std::string_view oldText, std::string_view word);
 
+enum class AddWordResult {
+    Added,
+    // The file holds the word already (added earlier in this run, say): it is
+    // left as it is.
+    AlreadyInFile,
+    // The file is missing or unreadable, or cannot be replaced; the old file
+    // is then untouched and no temporary file is left.
+    Failed,
+};
+
 // Rewrites the vocabulary file at `path` with `word` at its place
-// (textWithWord), replacing the file atomically. False on any failure: the
-// file is missing or unreadable, or cannot be replaced; the old file is then
-// untouched and no temporary file is left.
-[[nodiscard]] bool addWordToFile(const QString& path, std::string_view word);
+// (textWithWord), replacing the file atomically, unless one of its words
+// equals `word` byte for byte.
+[[nodiscard]] AddWordResult addWordToFile(const QString& path, std::string_view word);
 
 }  // namespace kavrel

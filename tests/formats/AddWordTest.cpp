@@ -76,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"QuoteAtTheStart", "\"ABC", WordCheck::Unwritable},
                       CheckCase{"QuoteAndComma", "A\"B,C", WordCheck::Unwritable},
                       CheckCase{"EmojiIsOneCharacter", QString::fromUtf8("AB\xF0\x9F\x98\x80"),
-                                WordCheck::Unwritable}),
+                                WordCheck::Unwritable},
+                      CheckCase{"LineBreak", "AB\nCD", WordCheck::Unwritable},
+                      CheckCase{"CarriageReturnAtTheEnd", "ABC\r", WordCheck::Unwritable},
+                      CheckCase{"Tab", "AB\tC", WordCheck::Unwritable},
+                      CheckCase{"Nul", QString("AB") + QChar(0) + "C", WordCheck::Unwritable},
+                      CheckCase{"UndefinedCodePageByte", u"AB\u0081C"_qs, WordCheck::Unwritable},
+                      CheckCase{"Punctuation", "A.B!?", WordCheck::Accepted}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckNewWord, AcceptedWordComesAsCodePageBytes) {
@@ -167,7 +173,7 @@ class AddWordToFile : public FileFixture {};
 
 TEST_F(AddWordToFile, RewritesTheFileAndTheNextLoadSeesTheWord) {
     put("Deutsch.ix", "AST\r\nBAUM\r\nHAUS\r\nZELT\r\n");
-    ASSERT_TRUE(addWordToFile(path("Deutsch.ix"), "MAUS"));
+    ASSERT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::Added);
     EXPECT_EQ(bytesOf("Deutsch.ix"), "AST\r\nBAUM\r\nHAUS\r\nMAUS\r\nZELT\r\n");
     EXPECT_EQ(entries(), QStringList{"Deutsch.ix"});
     const auto load = loadVocabulary(path("Deutsch.ix"));
@@ -176,14 +182,43 @@ TEST_F(AddWordToFile, RewritesTheFileAndTheNextLoadSeesTheWord) {
     EXPECT_EQ(load.words[3], "MAUS");
 }
 
+struct InFileCase {
+    const char* name;
+    std::string text;
+};
+
+class WordAlreadyInFile : public FileFixture, public ::testing::WithParamInterface<InFileCase> {};
+
+// A word added earlier in the same run is not in the vocabulary in memory;
+// the rewrite meets it among the file's words and leaves the file alone.
+TEST_P(WordAlreadyInFile, LeavesTheFileAsItIs) {
+    put("Deutsch.ix", GetParam().text);
+    EXPECT_EQ(addWordToFile(path("Deutsch.ix"), "AB,C"), AddWordResult::AlreadyInFile);
+    EXPECT_EQ(bytesOf("Deutsch.ix"), GetParam().text);
+    EXPECT_EQ(entries(), QStringList{"Deutsch.ix"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordAlreadyInFile,
+    ::testing::Values(InFileCase{"OnALineOfItsOwn", "AST\r\n\"AB,C\"\r\nHAUS\r\n"},
+                      InFileCase{"AmongTheFieldsOfALine", "AST,\"AB,C\",HAUS\r\n"},
+                      InFileCase{"LastWithoutLineEnd", "AST\r\n  \"AB,C\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AddWordToFile, WordsThatOnlyLookAlikeAreNoMatch) {
+    put("Deutsch.ix", "maus\r\nMAU\r\nMAUSE\r\n");
+    EXPECT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::Added);
+    EXPECT_EQ(bytesOf("Deutsch.ix"), "MAUS\r\nmaus\r\nMAU\r\nMAUSE\r\n");
+}
+
 TEST_F(AddWordToFile, MissingFileIsAFailureAndNotCreated) {
-    EXPECT_FALSE(addWordToFile(path("Deutsch.ix"), "MAUS"));
+    EXPECT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::Failed);
     EXPECT_TRUE(entries().isEmpty());
 }
 
 TEST_F(AddWordToFile, DirectoryInPlaceOfTheFileIsAFailure) {
     makeDirectory("Deutsch.ix");
-    EXPECT_FALSE(addWordToFile(path("Deutsch.ix"), "MAUS"));
+    EXPECT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::Failed);
     EXPECT_TRUE(QFileInfo(path("Deutsch.ix")).isDir());
     EXPECT_EQ(entries(), QStringList{"Deutsch.ix"});
 }
@@ -195,7 +230,8 @@ TEST_F(AddWordToFile, FailureAtEachStepLeavesTheOldFileAndNoTemporaryFile) {
         put("Deutsch.ix", old);
         {
             ScopedFileFault injected(fault);
-            EXPECT_FALSE(addWordToFile(path("Deutsch.ix"), "MAUS")) << int(fault);
+            EXPECT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::Failed)
+                << int(fault);
         }
         EXPECT_EQ(bytesOf("Deutsch.ix"), old) << int(fault);
         EXPECT_EQ(entries(), QStringList{"Deutsch.ix"}) << int(fault);

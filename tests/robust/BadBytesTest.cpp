@@ -45,7 +45,7 @@ TEST_P(VocabularyBytes, LoadsAndTakesANewWord) {
     ASSERT_TRUE(load.ok());
     EXPECT_EQ(wordsOf(load.words), GetParam().words);
 
-    ASSERT_TRUE(addWordToFile(path("Deutsch.ix"), "MAUS"));
+    ASSERT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::Added);
     const VocabularyLoad again = loadVocabulary(path("Deutsch.ix"));
     ASSERT_TRUE(again.ok());
     Words expected = GetParam().words;
@@ -91,7 +91,7 @@ TEST_F(BigVocabulary, OneLineOfTenMegabytes) {
     ASSERT_EQ(load.words.size(), 1u);
     EXPECT_EQ(load.words[0].size(), line.size());
 
-    ASSERT_TRUE(addWordToFile(path("Deutsch.ix"), "MAUS"));
+    ASSERT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::Added);
     EXPECT_EQ(bytesOf("Deutsch.ix"), line + "\r\nMAUS\r\n");
 }
 
@@ -113,7 +113,8 @@ TEST_F(BigVocabulary, TwoMillionWords) {
     for (std::size_t i : {std::size_t(0), std::size_t(1234567), kWords - 1})
         EXPECT_EQ(load.words[i], wordAt(i));
 
-    ASSERT_TRUE(addWordToFile(path("Deutsch.ix"), "MAUS"));
+    // Three to seven letters: MAUS is among them, an eight-letter word is not.
+    ASSERT_EQ(addWordToFile(path("Deutsch.ix"), "ZELTHAUS"), AddWordResult::Added);
     const VocabularyLoad again = loadVocabulary(path("Deutsch.ix"));
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again.words.size(), kWords + 1);

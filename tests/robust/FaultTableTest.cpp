@@ -56,7 +56,7 @@ Writer writer(const std::string& name) {
                 [](const QString& p) { return writeLanguageFile(p, Language::English); },
                 "english\r\n"};
     return {"Vocabulary", "Deutsch.ix", kVocabulary,
-            [](const QString& p) { return addWordToFile(p, "MAUS"); },
+            [](const QString& p) { return addWordToFile(p, "MAUS") == AddWordResult::Added; },
             "AST\r\nBAUM\r\nHAUS\r\nMAUS\r\nZELT\r\n"};
 }
 

@@ -106,7 +106,8 @@ const DiskWriter kWriters[] = {
     {"Language", "Kavrel.ini", "deutsch\r\n",
      [](const QString& p) { return writeLanguageFile(p, Language::English); }, "english\r\n"},
     {"Vocabulary", "Deutsch.ix", "AST\r\nHAUS\r\n",
-     [](const QString& p) { return addWordToFile(p, "MAUS"); }, "AST\r\nHAUS\r\nMAUS\r\n"},
+     [](const QString& p) { return addWordToFile(p, "MAUS") == AddWordResult::Added; },
+     "AST\r\nHAUS\r\nMAUS\r\n"},
 };
 
 void PrintTo(const DiskWriter& w, std::ostream* os) {
@@ -152,7 +153,7 @@ TEST_F(SmallDisk, NoRoomForOldAndNewSideBySide) {
         words += "W" + std::to_string(100000 + i) + "\r\n";
     put("Deutsch.ix", words);
     const unsigned long free = freeBlocks();
-    EXPECT_FALSE(addWordToFile(path("Deutsch.ix"), "MAUS"));
+    EXPECT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::Failed);
     EXPECT_EQ(bytesOf("Deutsch.ix"), words);
     EXPECT_EQ(entries(), QStringList{"Deutsch.ix"});
     EXPECT_EQ(freeBlocks(), free);

@@ -145,7 +145,7 @@ class MainWindowStorm : public ::testing::Test {
         services.sound = &sound_;
         services.opener = &opener_;
         services.showModal = [this](QDialog& dialog) { answerModal(dialog); };
-        services.endProgram = [this] { ++programEnds_; };
+        services.endProgram = [this](int) { ++programEnds_; };
         services.loadGermanTranslations = [] {};
         services.loadVocabulary = readVocabulary;
         window_ = std::make_unique<MainWindow>(services);

@@ -55,7 +55,9 @@ std::string seedText(Rewritten kind) {
 }
 
 bool rewriteStep(Rewritten kind, const QString& path, std::uint64_t i) {
-    if (kind == Rewritten::Vocabulary) return addWordToFile(path, wordFor(i));
+    // A word drawn twice is found in the file and left there: no failure.
+    if (kind == Rewritten::Vocabulary)
+        return addWordToFile(path, wordFor(i)) != AddWordResult::Failed;
     const TopTenRead read = readTopTenToUpdate(path);
     return read.readable && writeTopTen(path, withNewEntry(read.table, entryFor(i)));
 }

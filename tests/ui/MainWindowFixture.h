@@ -77,7 +77,10 @@ class MainWindowFixture : public kavrel::testing::WorkDir {
             modalShown.push_back(dialog.objectName());
             if (onModal) onModal(dialog);
         };
-        services.endProgram = [this] { ++programEnds; };
+        services.endProgram = [this](int status) {
+            ++programEnds;
+            exitStatus = status;
+        };
         services.loadGermanTranslations = [this] { ++translationLoads; };
         services.loadVocabulary = loadVocabulary ? loadVocabulary : readVocabulary;
         window = std::make_unique<MainWindow>(services);
@@ -110,6 +113,7 @@ class MainWindowFixture : public kavrel::testing::WorkDir {
     std::function<std::optional<Vocabulary>(Language)> loadVocabulary;
     std::vector<QString> modalShown;  // object names, oldest first
     int programEnds = 0;
+    int exitStatus = -1;  // of the last programEnds
     int translationLoads = 0;
     bool loaded = false;
     std::unique_ptr<MainWindow> window;

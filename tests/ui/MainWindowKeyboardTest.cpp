@@ -53,6 +53,8 @@ class MainWindowKeyboardTest : public QObject {
     void digitsPressVisibleEnabledButtons();
     void lettersPressTheFirstButtonWithTheSign();
     void focusedControlsDoNotSwallowTheKeys();
+    void focusLeavesClosedButtonsForTheClientArea_data();
+    void focusLeavesClosedButtonsForTheClientArea();
     void namesFollowTheBoard_data();
     void namesFollowTheBoard();
     void cellsArePressableByAssistiveTechnology();
@@ -171,6 +173,49 @@ void MainWindowKeyboardTest::focusedControlsDoNotSwallowTheKeys() {
     QTest::keyClick(w.letterButton(2), Qt::Key_Space);  // drops on G7, does not press button 2
     QCOMPARE(w.game().board().at(7, 7), 'H');
     QCOMPARE(w.game().lettersUsed(), 1);
+}
+
+void MainWindowKeyboardTest::focusLeavesClosedButtonsForTheClientArea_data() {
+    QTest::addColumn<bool>("gameOver");
+    QTest::newRow("a word found") << false;
+    QTest::newRow("the game over") << true;
+}
+
+// The letter buttons close while one of them has the focus. The focus must not
+// run on along the tab chain to the words counter and select its number.
+void MainWindowKeyboardTest::focusLeavesClosedButtonsForTheClientArea() {
+    QFETCH(bool, gameOver);
+    MainWindowFixture f;
+    f.germanFiles("TEE\r\n");
+    f.random.deal(gameOver ? "XEEEEEEEE" : "TEEEEEEEE");
+    f.onModal = [](QDialog& nameEntry) { nameEntry.findChild<QPushButton*>("okButton")->click(); };
+    MainWindow& w = f.startShown();
+    // Picks that are never dropped count all the same: the budget is spent.
+    if (gameOver) {
+        for (int taken = 0; taken < 124; ++taken) w.letterButton(2)->click();
+    }
+    for (int k = 1; k <= (gameOver ? 1 : 3); ++k) {
+        w.letterButton(k)->setFocus();
+        QTest::keyClick(w.letterButton(k), Qt::Key_Space);  // presses the focused button
+        emit w.cell(1, k)->clicked(1, k);
+    }
+    QCOMPARE(f.modalShown.size(), std::size_t(gameOver ? 1 : 0));
+    QVERIFY(!w.letterButton(1)->isEnabled());
+
+    QCOMPARE(w.focusWidget(), w.centralWidget());
+    QVERIFY(!w.wordsCounter()->hasSelectedText());
+    QVERIFY(!w.scoreCounter()->hasSelectedText());
+    // Keyboard play goes on from there: a new game by F2, or the buttons
+    // open again after the clearing.
+    if (gameOver) {
+        QTest::keyClick(&w, Qt::Key_F2);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(w.letterButton(1)->isEnabled(), 5000);
+    }
+    const int used = gameOver ? 0 : w.game().lettersUsed();
+    QTest::keyClick(w.focusWidget(), Qt::Key_1);
+    QCOMPARE(w.game().lettersUsed(), used + 1);
+    QCOMPARE(w.game().hand().button, 1);
 }
 
 void MainWindowKeyboardTest::namesFollowTheBoard_data() {

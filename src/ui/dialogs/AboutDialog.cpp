@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -35,6 +37,37 @@ QLabel* makeLabel(QWidget* parent, const char* objectName, const QRect& geometry
     label->setFont(sansFont(kPlainPoints));
     return label;
 }
+
+// A picture button that Enter presses while it has the focus, as Enter presses
+// a focused push button. A plain tool button leaves Enter to the dialog, which
+// would press OK instead. While it has the focus, OK does not look like the
+// button Enter presses.
+class PictureButton final : public QToolButton {
+  public:
+    PictureButton(QWidget* parent, QPushButton* defaultButton)
+        : QToolButton(parent), defaultButton_(defaultButton) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        if (defaultButton_) defaultButton_->setDefault(false);
+        QToolButton::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        if (defaultButton_) defaultButton_->setDefault(true);
+        QToolButton::focusOutEvent(event);
+    }
+
+  private:
+    QPointer<QPushButton> defaultButton_;  // a sibling, which may go first
+};
 
 // Shrinks the button's font, a quarter point at a time, until its caption
 // fits on one line: an elided caption would not say where the button leads.
@@ -89,6 +122,8 @@ void AboutDialog::buildHeader() {
     noticeLabel_ = makeLabel(this, "noticeLabel", twipsRect(1080, 1680, 3015, 855));
     noticeLabel_->setWordWrap(true);
     noticeLabel_->setText(aboutNotice());
+    // Black, whatever text colour the desktop's palette gives.
+    setTextColour(noticeLabel_, Qt::black);
 }
 
 void AboutDialog::buildButtons() {
@@ -105,7 +140,7 @@ void AboutDialog::buildButtons() {
 
     // A tool button, because it can stack the picture over the caption as a
     // picture button does; a push button would put them side by side.
-    homepageButton_ = new QToolButton(this);
+    homepageButton_ = new PictureButton(this, okButton_);
     homepageButton_->setObjectName(QStringLiteral("homepageButton"));
     homepageButton_->setText(QStringLiteral("Homepage besuchen"));
     homepageButton_->setGeometry(twipsRect(4560, 1200, 2175, 855));
@@ -128,6 +163,7 @@ void AboutDialog::buildTerms() {
     termsLabel_ = makeLabel(this, "termsLabel", twipsRect(360, 2880, 6420, 930));
     termsLabel_->setWordWrap(true);
     termsLabel_->setText(aboutTerms(Language::German));
+    setTextColour(termsLabel_, Qt::black);
 }
 
 void AboutDialog::applyLanguageTexts() {

@@ -1,7 +1,8 @@
 #pragma once
 // The about dialog: name, version, tag line, notice, terms, and a
 // button that offers to open the maker's homepage. Modal; closed by OK,
-// Escape, Enter or its close box.
+// Escape, Enter (unless the homepage button has the focus: Enter presses
+// that one) or its close box.
 
 #include <QDialog>
 

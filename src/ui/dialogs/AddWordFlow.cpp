@@ -18,21 +18,23 @@ void addWord(QWidget* main, Language language, const Vocabulary& vocabulary, Dia
             dialogs.message(main, checkMessage(language, word.check), MsgStyle::Information,
                             texts.doneTitle);
             return;
-        case WordCheck::Unwritable:
-            // The file could not carry the word as it is: better no word than
-            // a changed one.
-            dialogs.message(main, texts.failure, MsgStyle::Warning, texts.failureTitle);
-            return;
         default:
             dialogs.message(main, checkMessage(language, word.check), MsgStyle::Information,
                             texts.ruleTitle);
             return;
     }
-    if (!addWordToFile(vocabularyFileName(language), word.bytes)) {
-        dialogs.message(main, texts.failure, MsgStyle::Warning, texts.failureTitle);
-        return;
+    switch (addWordToFile(vocabularyFileName(language), word.bytes)) {
+        case AddWordResult::Added:
+            dialogs.message(main, texts.done, MsgStyle::Information, texts.doneTitle);
+            return;
+        case AddWordResult::AlreadyInFile:
+            dialogs.message(main, checkMessage(language, WordCheck::AlreadyKnown),
+                            MsgStyle::Information, texts.doneTitle);
+            return;
+        case AddWordResult::Failed:
+            dialogs.message(main, texts.failure, MsgStyle::Warning, texts.failureTitle);
+            return;
     }
-    dialogs.message(main, texts.done, MsgStyle::Information, texts.doneTitle);
 }
 
 }  // namespace kavrel::dialogs

@@ -39,6 +39,10 @@ QString germanMessage(WordCheck check) {
             return QStringLiteral(" Das Wort darf keinen Bindestrich enthalten.  ");
         case WordCheck::HoldsSharpS:
             return QStringLiteral(" Bitte ersetzen Sie den Buchstaben «ß» durch doppelt «S».  ");
+        case WordCheck::Unwritable:
+            return QStringLiteral(
+                " Dieses Wort kann so nicht in den Wortschatz eingetragen werden.  \r\n"
+                " Bitte ohne Anführungszeichen, Zeilenumbrüche und Sonderzeichen eingeben.  ");
         case WordCheck::AlreadyKnown:
             return QStringLiteral(" Das Wort existiert bereits im Datenbestand.  ");
         default:
@@ -58,6 +62,10 @@ QString englishMessage(WordCheck check) {
             return QStringLiteral(" No hyphen, please...  ");
         case WordCheck::HoldsSharpS:
             return QStringLiteral(" The sign «ß» is not supported...  ");
+        case WordCheck::Unwritable:
+            return QStringLiteral(
+                " This word cannot be added to the vocabulary as typed.  \r\n"
+                " Please leave out double quotes, line breaks and special characters.  ");
         case WordCheck::AlreadyKnown:
             return QStringLiteral(" This word already exists in vocabulary.  ");
         default:

@@ -11,7 +11,7 @@ namespace kavrel::dialogs {
 struct AddWordTexts {
     QString prompt;
     QString title;
-    QString ruleTitle;  // of the five rule messages
+    QString ruleTitle;  // of the rule messages
     QString doneTitle;  // of "already known" and "done"
     QString done;
     QString failure;
@@ -20,7 +20,8 @@ struct AddWordTexts {
 
 const AddWordTexts& addWordTexts(Language language);
 
-// The message of a rule or of "already known"; empty for the other answers.
+// The message of a rule, of a word the file cannot carry, or of "already
+// known"; empty for Accepted.
 QString checkMessage(Language language, WordCheck check);
 
 }  // namespace kavrel::dialogs

@@ -17,6 +17,10 @@ class GameOverDialog : public QDialog {
     // Centred over `main`; texts in `language`.
     GameOverDialog(QWidget* main, Language language);
 
+    // Escape and the window manager's close request do nothing: the dialog
+    // has no close box, and OK is its one way out.
+    void reject() override {}
+
   private:
     QLabel* messageLabel_;
     QPushButton* okButton_;

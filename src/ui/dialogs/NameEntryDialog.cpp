@@ -22,16 +22,17 @@ namespace {
 const QString kDefaultName = QStringLiteral("Kavrel");
 
 // Names the Top 10 file cannot carry are rare: a character outside the code
-// page, or a double quote where the field rules need quotes.
+// page, a control character such as a pasted line break, or a double quote
+// where the field rules need quotes.
 QString refusedText(Language language) {
     if (language == Language::English) {
         return QStringLiteral(
             " This name cannot be stored in the Top 10 as typed.  \r\n"
-            " Please leave out double quotes and special characters.  ");
+            " Please leave out double quotes, line breaks and special characters.  ");
     }
     return QStringLiteral(
         " Dieser Name kann so nicht in die Top 10 eingetragen werden.  \r\n"
-        " Bitte ohne Anführungszeichen und Sonderzeichen eingeben.  ");
+        " Bitte ohne Anführungszeichen, Zeilenumbrüche und Sonderzeichen eingeben.  ");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The about dialog and the help document, through the menu flows.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPalette>
 #include <QPushButton>
 #include <QtTest>
 
@@ -33,6 +35,9 @@ class AboutHelpTest : public QObject {
     void aboutTexts();
     void homepageQuestion_data();
     void homepageQuestion();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void noticeAndTermsAreBlackOnADarkTheme();
     void helpDocumentByLanguage();
 };
 
@@ -161,6 +166,84 @@ void AboutHelpTest::homepageQuestion() {
     QCOMPARE(box.style, MsgStyle::WarningOkCancel);
     QCOMPARE(openedAddresses,
              opened ? QStringList{"https://kavrel.codeberg.page/"} : QStringList{});
+}
+
+void AboutHelpTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closed");  // the about dialog
+    QTest::addColumn<bool>("asked");   // the homepage question
+    QTest::newRow("Enter on OK") << "okButton" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Enter on the homepage button")
+        << "homepageButton" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("keypad Enter on the homepage button")
+        << "homepageButton" << int(Qt::Key_Enter) << false << true;
+    QTest::newRow("Escape on the homepage button")
+        << "homepageButton" << int(Qt::Key_Escape) << true << false;
+}
+
+void AboutHelpTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, closed);
+    QFETCH(bool, asked);
+
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(MsgResult::Cancel);
+    ScriptedModal modal;
+    modal.then([&](QDialog& about) {
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QAbstractButton* focused = button(about, qPrintable(focus));
+        focused->setFocus();
+        QVERIFY(focused->hasFocus());
+        // OK looks like the button Enter presses only while it is the one.
+        auto* ok = about.findChild<QPushButton*>("okButton");
+        QCOMPARE(ok->isDefault(), focus == QLatin1String("okButton"));
+        QTest::keyClick(focused, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(about.isVisible(), !closed);
+        about.hide();
+    });
+
+    showAbout(&main, Language::German, dialogs, modal.show(), [](const QString&) {});
+
+    QCOMPARE(dialogs.shown().size(), std::size_t(asked ? 1 : 0));
+    if (asked) QCOMPARE(dialogs.shown().front().title, "Internet");
+}
+
+// A dark desktop theme gives light text; the notice and the terms stay black.
+void AboutHelpTest::noticeAndTermsAreBlackOnADarkTheme() {
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Window, QColor(128, 128, 128));
+    QApplication::setPalette(dark);
+
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    ScriptedModal modal;
+    modal.then([&](QDialog& about) {
+        for (const char* name : {"noticeLabel", "termsLabel"}) {
+            const QImage shown = about.findChild<QLabel*>(QLatin1String(name))->grab().toImage();
+            int black = 0;
+            int light = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    if (c.red() < 40 && c.green() < 40 && c.blue() < 40) ++black;
+                    if (c.lightness() > 200) ++light;
+                }
+            }
+            QVERIFY2(black > 50, name);
+            QVERIFY2(light == 0, name);
+        }
+    });
+    showAbout(&main, Language::English, dialogs, modal.show(), [](const QString&) {});
+    QApplication::setPalette(before);
+    QCOMPARE(modal.shown(), std::vector<QString>{"aboutDialog"});
 }
 
 void AboutHelpTest::helpDocumentByLanguage() {

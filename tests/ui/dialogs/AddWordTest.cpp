@@ -33,7 +33,8 @@ class AddWordTest : public QObject {
     void answers();
     void failureLeavesFileAndReportsFatal_data();
     void failureLeavesFileAndReportsFatal();
-    void wordTheFileCannotCarryIsNotWritten();
+    void sameNewWordTwiceInOneRun_data();
+    void sameNewWordTwiceInOneRun();
 };
 
 void AddWordTest::inputBox_data() {
@@ -118,6 +119,19 @@ void AddWordTest::answers_data() {
         << " Das Wort wurde eingefügt.\r\n Es wird beim nächsten Programmstart verwendet.  "
         << "Wort einfügen" << QByteArray("AST\r\nB\xC4R\r\nBAUM\r\nHAUS\r\nZELT\r\n");
 
+    const QString cannotCarry = QStringLiteral(
+        " Dieses Wort kann so nicht in den Wortschatz eingetragen werden.  \r\n"
+        " Bitte ohne Anführungszeichen, Zeilenumbrüche und Sonderzeichen eingeben.  ");
+    QTest::newRow("outside the code page") << de << "łódź" << cannotCarry << "Fehler" << same;
+    QTest::newRow("emoji") << de << "baum\U0001F333" << cannotCarry << "Fehler" << same;
+    QTest::newRow("double quote at the start") << de << "\"baum" << cannotCarry << "Fehler" << same;
+    QTest::newRow("line break") << de << "ba\num" << cannotCarry << "Fehler" << same;
+    QTest::newRow("tab") << de << "ba\tum" << cannotCarry << "Fehler" << same;
+    QTest::newRow("digits and punctuation pass")
+        << de << "a1.b"
+        << " Das Wort wurde eingefügt.\r\n Es wird beim nächsten Programmstart verwendet.  "
+        << "Wort einfügen" << QByteArray("AST\r\nA1.B\r\nBAUM\r\nHAUS\r\nZELT\r\n");
+
     QTest::newRow("English too long") << en << "abcdefghijk"
                                       << " This word is too long...  "
                                       << "Error" << same;
@@ -136,6 +150,11 @@ void AddWordTest::answers_data() {
     QTest::newRow("English known") << en << "zelt"
                                    << " This word already exists in vocabulary.  "
                                    << "Add Word" << same;
+    QTest::newRow("English line break")
+        << en << "tree\r\n"
+        << " This word cannot be added to the vocabulary as typed.  \r\n"
+           " Please leave out double quotes, line breaks and special characters.  "
+        << "Error" << same;
     QTest::newRow("English 10 letters accepted")
         << en << "abcdefghij"
         << " Done!\r\n The word will be available next program start.  "
@@ -203,20 +222,41 @@ void AddWordTest::failureLeavesFileAndReportsFatal() {
     QVERIFY(dir.files().isEmpty());
 }
 
-void AddWordTest::wordTheFileCannotCarryIsNotWritten() {
-    // The code page has no Ł: written, the word would come back changed.
+void AddWordTest::sameNewWordTwiceInOneRun_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("known");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German") << Language::German << " Das Wort existiert bereits im Datenbestand.  "
+                            << "Wort einfügen";
+    QTest::newRow("English") << Language::English << " This word already exists in vocabulary.  "
+                             << "Add Word";
+}
+
+void AddWordTest::sameNewWordTwiceInOneRun() {
+    QFETCH(Language, language);
+    QFETCH(QString, known);
+    QFETCH(QString, title);
+
+    // The vocabulary in memory stays the one loaded at start, so only the
+    // file knows the word of the first time.
     WorkDir dir;
-    QVERIFY(WorkDir::write(QStringLiteral("Deutsch.ix"), kVocabulary));
+    QVERIFY(WorkDir::write(vocabularyFile(language), kVocabulary));
     QMainWindow main;
     ScriptedDialogs dialogs;
-    dialogs.answerInput(QStringLiteral("łódź"));
+    dialogs.answerInput(QStringLiteral("maus"));
+    dialogs.answerInput(QStringLiteral(" Maus "));
 
-    addWord(&main, Language::German, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, dialogs);
 
-    QCOMPARE(dialogs.shown().size(), std::size_t(2));
-    QVERIFY(dialogs.shown()[1].text.startsWith("Fataler Fehler !  "));
-    QCOMPARE(dialogs.shown()[1].style, MsgStyle::Warning);
-    QCOMPARE(WorkDir::read(QStringLiteral("Deutsch.ix")), kVocabulary);
+    QCOMPARE(dialogs.shown().size(), std::size_t(4));
+    const ShownBox& second = dialogs.shown()[3];
+    QCOMPARE(second.text, known);
+    QCOMPARE(second.title, title);
+    QCOMPARE(second.style, MsgStyle::Information);
+    QCOMPARE(WorkDir::read(vocabularyFile(language)),
+             QByteArray("AST\r\nBAUM\r\nHAUS\r\nMAUS\r\nZELT\r\n"));
+    QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});
 }
 
 QTEST_MAIN(AddWordTest)

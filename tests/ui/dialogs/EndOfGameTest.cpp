@@ -147,9 +147,12 @@ void EndOfGameTest::qualification() {
 
 void EndOfGameTest::refusesNameTheFileCannotCarry() {
     // Each of these would come back from the file as something else than was
-    // typed (or not at all); the dialog says so and stays open.
-    const QStringList refused{QStringLiteral("\"Gast"), QStringLiteral("Ga,st\""),
-                              QStringLiteral("Gast\u4E00")};
+    // typed (or not at all), or spread over lines and clipped in the view; the
+    // dialog says so and stays open.
+    const QStringList refused{QStringLiteral("\"Gast"),        QStringLiteral("Ga,st\""),
+                              QStringLiteral("Gast\u4E00"),    QStringLiteral("Gast\U0001F600"),
+                              QStringLiteral("Gast\nZweiter"), QStringLiteral("Gast\r\n"),
+                              QStringLiteral("Ga\tst"),        QStringLiteral("Ga\u0081st")};
     for (const Language language : {Language::German, Language::English}) {
         WorkDir dir;
         QMainWindow main;
@@ -163,9 +166,17 @@ void EndOfGameTest::refusesNameTheFileCannotCarry() {
 
         QCOMPARE(refusedWhileOpen, refused);
         QCOMPARE(dialogs.shown().size(), std::size_t(refused.size()));
+        const bool english = language == Language::English;
         for (const ShownBox& box : dialogs.shown()) {
-            QCOMPARE(box.title, language == Language::English ? "Error" : "Fehler");
-            QVERIFY(!box.text.isEmpty());
+            QCOMPARE(box.title, english ? "Error" : "Fehler");
+            QCOMPARE(box.text,
+                     english ? " This name cannot be stored in the Top 10 as typed.  \r\n"
+                               " Please leave out double quotes, line breaks and special "
+                               "characters.  "
+                             : " Dieser Name kann so nicht in die Top 10 eingetragen werden.  \r\n"
+                               " Bitte ohne Anführungszeichen, Zeilenumbrüche und "
+                               "Sonderzeichen eingeben.  ");
+            QCOMPARE(box.style, MsgStyle::Information);
         }
         QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Gast", 2, 40}}));
     }
@@ -178,6 +189,7 @@ void EndOfGameTest::namesReadBackAsTyped_data() {
     QTest::newRow("blanks after") << "Gast  ";
     QTest::newRow("blanks only") << "   ";
     QTest::newRow("quote inside") << "Ga\"st";
+    QTest::newRow("digits and punctuation") << "R2-D2 (Gast)!";
 }
 
 void EndOfGameTest::namesReadBackAsTyped() {
@@ -280,10 +292,16 @@ void EndOfGameTest::dialogTexts() {
         for (QWidget* child : shown.findChildren<QWidget*>()) {
             QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
         }
-        // Escape does not close it without its button.
-        shown.reject();
-        if (dialog == QLatin1String("nameEntryDialog")) QCOMPARE(shown.result(), 0);
+        // Neither Escape nor the window manager's close request closes it:
+        // its button is the one way out.
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        QVERIFY(!shown.close());
+        QVERIFY(shown.isVisible());
+        QCOMPARE(shown.result(), 0);
         ScriptedModal::click(shown, "okButton");
+        QVERIFY(!shown.isVisible());
         QCOMPARE(shown.result(), int(QDialog::Accepted));
     });
     const GameResult result{score, 0};
