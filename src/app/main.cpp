@@ -1,6 +1,7 @@
 // Kavrel: the program lives as long as its main window. Its files lie in the
 // working directory it is started in.
 #include <QApplication>
+#include <QDialog>
 #include <optional>
 
 #include "language/LanguageFile.h"
@@ -12,7 +13,6 @@
 #include "ui/MainWindow.h"
 #include "ui/VocabularyPreload.h"
 #include "ui/art/CrispPaint.h"
-#include "ui/dialogs/Seams.h"
 
 int main(int argc, char** argv) {
     // Scale by whole factors only, so the 27-pixel tiles are never blurred by
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     services.random = &random;
     services.sound = &sound;
     services.opener = &opener;
-    services.showModal = kavrel::dialogs::execModal;
+    services.showModal = [](QDialog& dialog) { dialog.exec(); };
     services.endProgram = [](int status) { QCoreApplication::exit(status); };
     services.loadGermanTranslations = [] {
         kavrel::installQtTranslations(kavrel::Language::German);

@@ -61,7 +61,7 @@ MainMenu MainMenu::build(QMenuBar* bar) {
     m.helpAction = addItem(m.helpMenu, "helpAction", QKeySequence(Qt::Key_F1));
     m.aboutAction = addItem(m.helpMenu, "aboutAction", QKeySequence(Qt::Key_F9));
 
-    m.setCaptions(germanCaptions());
+    m.setCaptions(captionsIn(Language::German));
     return m;
 }
 

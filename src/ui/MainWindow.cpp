@@ -15,7 +15,6 @@
 
 #include "platform/Dialogs.h"
 #include "ui/Accessibility.h"
-#include "ui/AccessibleNames.h"
 #include "ui/Announcer.h"
 #include "ui/BoardCell.h"
 #include "ui/MainWindowLayout.h"
@@ -115,7 +114,7 @@ void MainWindow::buildBoard(QWidget* client) {
 }
 
 void MainWindow::buildRack(QWidget* client) {
-    rackFrame_ = new QGroupBox(germanCaptions().rackFrame, client);
+    rackFrame_ = new QGroupBox(captionsIn(Language::German).rackFrame, client);
     rackFrame_->setObjectName(QStringLiteral("rackFrame"));
     rackFrame_->setGeometry(rackFrameRect());
     for (int k = 1; k <= kButtonCount; ++k) {
@@ -131,7 +130,7 @@ void MainWindow::buildRack(QWidget* client) {
 }
 
 void MainWindow::buildSidePanel(QWidget* client) {
-    const MainWindowCaptions& de = germanCaptions();
+    const MainWindowCaptions de = captionsIn(Language::German);
     wordsLabel_ = label(client, "wordsLabel", de.wordsLabel, wordsLabelRect());
     wordsCounter_ = counterBox(client, "wordsCounter", wordsCounterRect());
     scoreLabel_ = label(client, "scoreLabel", QString::fromLatin1(kScoreLabel), scoreLabelRect());

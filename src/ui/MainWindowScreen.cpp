@@ -10,9 +10,9 @@
 
 #include "game/Signs.h"
 #include "platform/Cp1252.h"
-#include "ui/AccessibleNames.h"
 #include "ui/BoardCell.h"
 #include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/art/CrispPaint.h"
 #include "ui/art/PictureStore.h"
 

@@ -111,7 +111,7 @@ void MainWindow::vocabularyFailed() {
 }
 
 void MainWindow::applyEnglishTexts() {
-    const MainWindowCaptions& en = englishCaptions();
+    const MainWindowCaptions en = captionsIn(Language::English);
     menu_.germanAction->setChecked(false);
     menu_.englishAction->setChecked(true);
     rackFrame_->setTitle(en.rackFrame);

@@ -1,113 +1,101 @@
 #include "ui/MainWindowTexts.h"
 
+#include "game/Board.h"
+#include "game/Signs.h"
+#include "language/Bilingual.h"
+
 namespace kavrel::ui {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 }
 
-const MainWindowCaptions& germanCaptions() {
-    static const MainWindowCaptions captions{
-        .rackFrame = QStringLiteral("Buchstabenauswahl"),
-        .wordLengthFrame = QStringLiteral("minimale Wortlänge"),
-        .minLength3Option = QStringLiteral("3  Buchstaben"),
-        .minLength4Option = QStringLiteral("4  Buchstaben"),
-        .wordsLabel = QStringLiteral("Worte:"),
-        .lastWordsLabel = QStringLiteral("Letztes gefundenes Wort:"),
-        .helpMenu = QStringLiteral("&Hilfe"),
-        .optionsMenu = QStringLiteral("&Optionen"),
-        .gameMenu = QStringLiteral("&Spiel"),
-        .quitAction = QStringLiteral("Spiel &beenden"),
-        .newGameAction = QStringLiteral("&Neues Spiel"),
-        .clearTopTenAction = QStringLiteral("Top 10 &löschen"),
-        .showTopTenAction = QStringLiteral("Top 10 &ansehen"),
-        .level1Action = QStringLiteral("&3  Buchstaben"),
-        .level2Action = QStringLiteral("&6  Buchstaben"),
-        .level3Action = QStringLiteral("&9  Buchstaben"),
-        .addWordAction = QStringLiteral("neues &Wort dem Wortschatz hinzufügen"),
-        .helpAction = QStringLiteral("&Hilfe"),
-        .aboutAction = QStringLiteral("Über dieses &Spiel"),
+MainWindowCaptions captionsIn(Language language) {
+    const auto in = [language](const Bilingual& text) { return text.in(language); };
+    return {
+        .rackFrame = in({u"Buchstabenauswahl", u"Letter Selection"}),
+        .wordLengthFrame = in({u"minimale Wortlänge", u"Minimal Word Length"}),
+        .minLength3Option = in({u"3  Buchstaben", u"3  Letters"}),
+        .minLength4Option = in({u"4  Buchstaben", u"4  Letters"}),
+        .wordsLabel = in({u"Worte:", u"Words:"}),
+        .lastWordsLabel = in({u"Letztes gefundenes Wort:", u"Last found Word:"}),
+        .helpMenu = in({u"&Hilfe", u"&Help"}),
+        .optionsMenu = in({u"&Optionen", u"&Options"}),
+        .gameMenu = in({u"&Spiel", u"&Game"}),
+        .quitAction = in({u"Spiel &beenden", u"&Exit"}),
+        .newGameAction = in({u"&Neues Spiel", u"&New Game"}),
+        .clearTopTenAction = in({u"Top 10 &löschen", u"&Delete Top 10"}),
+        .showTopTenAction = in({u"Top 10 &ansehen", u"&View Top 10"}),
+        .level1Action = in({u"&3  Buchstaben", u"&3  Letters"}),
+        .level2Action = in({u"&6  Buchstaben", u"&6  Letters"}),
+        .level3Action = in({u"&9  Buchstaben", u"&9  Letters"}),
+        .addWordAction =
+            in({u"neues &Wort dem Wortschatz hinzufügen", u"Add new &word to vocabulary"}),
+        .helpAction = in({u"&Hilfe", u"&Help"}),
+        .aboutAction = in({u"Über dieses &Spiel", u"&About this game"}),
     };
-    return captions;
-}
-
-const MainWindowCaptions& englishCaptions() {
-    static const MainWindowCaptions captions{
-        .rackFrame = QStringLiteral("Letter Selection"),
-        .wordLengthFrame = QStringLiteral("Minimal Word Length"),
-        .minLength3Option = QStringLiteral("3  Letters"),
-        .minLength4Option = QStringLiteral("4  Letters"),
-        .wordsLabel = QStringLiteral("Words:"),
-        .lastWordsLabel = QStringLiteral("Last found Word:"),
-        .helpMenu = QStringLiteral("&Help"),
-        .optionsMenu = QStringLiteral("&Options"),
-        .gameMenu = QStringLiteral("&Game"),
-        .quitAction = QStringLiteral("&Exit"),
-        .newGameAction = QStringLiteral("&New Game"),
-        .clearTopTenAction = QStringLiteral("&Delete Top 10"),
-        .showTopTenAction = QStringLiteral("&View Top 10"),
-        .level1Action = QStringLiteral("&3  Letters"),
-        .level2Action = QStringLiteral("&6  Letters"),
-        .level3Action = QStringLiteral("&9  Letters"),
-        .addWordAction = QStringLiteral("Add new &word to vocabulary"),
-        .helpAction = QStringLiteral("&Help"),
-        .aboutAction = QStringLiteral("&About this game"),
-    };
-    return captions;
 }
 
 MessageText goodbyeMessage(Language running) {
-    if (running == Language::English) {
-        return {QStringLiteral("Thank you for choosing this game !  ") + kCrLf +
-                    QStringLiteral("Have you already sent me a postcard ?  "),
-                QStringLiteral("So long!")};
-    }
-    return {QStringLiteral("Vielen Dank für die Benutzung dieses Spiels !  ") + kCrLf +
-                QStringLiteral("Haben Sie mir eigentlich schon eine Postkarte geschrieben ?  "),
-            QStringLiteral("Und Tschüß!")};
+    const Bilingual thanks{u"Vielen Dank für die Benutzung dieses Spiels !  ",
+                           u"Thank you for choosing this game !  "};
+    const Bilingual postcard{u"Haben Sie mir eigentlich schon eine Postkarte geschrieben ?  ",
+                             u"Have you already sent me a postcard ?  "};
+    const Bilingual title{u"Und Tschüß!", u"So long!"};
+    return {thanks.in(running) + kCrLf + postcard.in(running), title.in(running)};
 }
 
 MessageText vocabularyFatalMessage(Language running) {
-    if (running == Language::English) {
-        return {QStringLiteral("Fatal Error !  ") + kCrLf +
-                    QStringLiteral("Can't load the vocabulary.  "),
-                QStringLiteral("Kavrel: Fatal Error")};
-    }
-    return {QStringLiteral("Fataler Fehler !  ") + kCrLf +
-                QStringLiteral("Der Wortschatz kann nicht geladen werden.  "),
-            QStringLiteral("Kavrel: Fataler Fehler")};
+    const Bilingual fatal{u"Fataler Fehler !  ", u"Fatal Error !  "};
+    const Bilingual what{u"Der Wortschatz kann nicht geladen werden.  ",
+                         u"Can't load the vocabulary.  "};
+    const Bilingual title{u"Kavrel: Fataler Fehler", u"Kavrel: Fatal Error"};
+    return {fatal.in(running) + kCrLf + what.in(running), title.in(running)};
 }
 
 MessageText languageChosenMessage(Language chosen) {
-    if (chosen == Language::English) {
-        return {QStringLiteral("English language will be set for the next program start.  "),
-                QStringLiteral("Language Setup")};
-    }
-    return {QStringLiteral("Beim nächsten Programmstart wird Deutsch als Sprache eingestellt.  "),
-            QStringLiteral("Spracheinstellung")};
+    const Bilingual text{u"Beim nächsten Programmstart wird Deutsch als Sprache eingestellt.  ",
+                         u"English language will be set for the next program start.  "};
+    const Bilingual title{u"Spracheinstellung", u"Language Setup"};
+    return {text.in(chosen), title.in(chosen)};
 }
 
 QString foundNews(Language running, const QStringList& words, long points) {
-    const bool one = words.size() == 1;
-    if (running == Language::English) {
-        return (one ? QStringLiteral("Word found: ") : QStringLiteral("Words found: ")) +
-               words.join(QStringLiteral(", ")) + QStringLiteral(", %1 points").arg(points);
-    }
-    return (one ? QStringLiteral("Wort gefunden: ") : QStringLiteral("Worte gefunden: ")) +
-           words.join(QStringLiteral(", ")) + QStringLiteral(", %1 Punkte").arg(points);
+    const Bilingual one{u"Wort gefunden: ", u"Word found: "};
+    const Bilingual more{u"Worte gefunden: ", u"Words found: "};
+    const Bilingual score{u", %1 Punkte", u", %1 points"};
+    return (words.size() == 1 ? one : more).in(running) + words.join(QStringLiteral(", ")) +
+           score.in(running).arg(points);
 }
 
 QString gameOverNews(Language running, long words, long points) {
-    if (running == Language::English) {
-        return QStringLiteral("Game over! %1 %2, %3 points")
-            .arg(words)
-            .arg(words == 1 ? QStringLiteral("word") : QStringLiteral("words"))
-            .arg(points);
+    const Bilingual news{u"Spielende! %1 %2, %3 Punkte", u"Game over! %1 %2, %3 points"};
+    const Bilingual word{u"Wort", u"word"};
+    const Bilingual plural{u"Worte", u"words"};
+    return news.in(running).arg(words).arg((words == 1 ? word : plural).in(running)).arg(points);
+}
+
+QString cellName(Language language, int r, int c, TileKind kind, int picture) {
+    const QString where = QString(QChar(Board::rowName(r))) + QString::number(c);
+    if (kind == TileKind::Empty) return where + Bilingual{u" leer", u" empty"}.in(language);
+    const QString letter = QString(QChar(uchar(signOfPicture(picture))));
+    if (kind == TileKind::Marked) {
+        return where + u' ' + letter + Bilingual{u" markiert", u" marked"}.in(language);
     }
-    return QStringLiteral("Spielende! %1 %2, %3 Punkte")
-        .arg(words)
-        .arg(words == 1 ? QStringLiteral("Wort") : QStringLiteral("Worte"))
-        .arg(points);
+    return where + u' ' + letter;
+}
+
+QString letterButtonName(Language language, int k, const QString& sign) {
+    const QString what = Bilingual{u"Buchstabe ", u"Letter "}.in(language);
+    const QString name = sign == QLatin1String("*") ? QStringLiteral("Joker") : sign;
+    return what + QString::number(k) + QStringLiteral(": ") + name;
+}
+
+QString labelledValue(const QString& label, const QString& value) {
+    QString name = label;
+    if (name.endsWith(u':')) name.chop(1);
+    if (value.isEmpty()) return name;
+    return name + QStringLiteral(": ") + value;
 }
 
 }  // namespace kavrel::ui

@@ -1,11 +1,12 @@
 #pragma once
-// The texts of the main window and of its own message boxes, in both
-// languages. Every window picks one of two fixed sets by the running language.
+// The texts of the main window: its captions, its own message boxes, what a
+// screen reader is told, each in German and English side by side.
 
 #include <QString>
 #include <QStringList>
 
 #include "game/Language.h"
+#include "game/Screen.h"
 
 namespace kavrel::ui {
 
@@ -32,9 +33,9 @@ struct MainWindowCaptions {
     QString aboutAction;
 };
 
-// The design texts, and the ones applyEnglishTexts puts in their place.
-const MainWindowCaptions& germanCaptions();
-const MainWindowCaptions& englishCaptions();
+// The captions of a language: German at design, English put in their place
+// by applyEnglishTexts.
+MainWindowCaptions captionsIn(Language language);
 
 // Captions that read the same in both languages.
 inline constexpr char kWindowTitle[] = "Kavrel";
@@ -63,5 +64,15 @@ MessageText languageChosenMessage(Language chosen);
 // "Word found: HAUS, 16 points"; and the end of a game with its result.
 QString foundNews(Language running, const QStringList& words, long points);
 QString gameOverNews(Language running, long words, long points);
+
+// What a screen reader says for the board, the rack and the counters: what a
+// sighted player sees there.
+// "A1 leer" / "A1 empty", "G7 H", "G7 H markiert" / "G7 H marked".
+// picture: 1..29 for Placed and Marked.
+QString cellName(Language language, int r, int c, TileKind kind, int picture);
+// "Buchstabe 1: E" / "Letter 1: E"; the joker is named.
+QString letterButtonName(Language language, int k, const QString& sign);
+// A label and the text beside it: "Worte: 3"; for an empty text the label alone.
+QString labelledValue(const QString& label, const QString& value);
 
 }  // namespace kavrel::ui

@@ -51,9 +51,9 @@
 #include "platform/RecordingSound.h"
 #include "platform/ScriptedDialogs.h"
 #include "topten/TopTen.h"
-#include "ui/AccessibleNames.h"
 #include "ui/BoardCell.h"
 #include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/dialogs/TopTenWindow.h"
 #include "vocabulary/VocabularyFile.h"
 

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "ui/art/CrispPaint.h"
+#include "ui/art/PictureStore.h"
 #include "ui/dialogs/AboutTexts.h"
-#include "ui/dialogs/DialogPictures.h"
+#include "ui/dialogs/Flows.h"
 #include "ui/dialogs/Homepage.h"
 #include "ui/dialogs/Placement.h"
 #include "ui/look/Look.h"
@@ -86,24 +88,28 @@ void fitTextToWidth(QToolButton* button) {
 
 AboutDialog::AboutDialog(QWidget* main, Language language, Dialogs& dialogs,
                          OpenDocument openAddress)
-    : QDialog(main), language_(language), dialogs_(dialogs), openAddress_(std::move(openAddress)) {
+    : QDialog(main),
+      texts_(aboutTexts(language)),
+      dialogs_(dialogs),
+      openAddress_(std::move(openAddress)) {
     setObjectName(QStringLiteral("aboutDialog"));
     // A fixed dialog frame with a close box and nothing else.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(7005, 4035));
-    setWindowTitle(QStringLiteral("über Kavrel"));
-    setWindowIcon(informationIcon());
+    setWindowTitle(texts_.title);
+    // The pictures are pixel art: enlarged by whole pixels on dense screens.
+    setWindowIcon(art::crispIcon(pictures::informationIcon()));
     buildHeader();
     buildButtons();
     buildTerms();
-    applyLanguageTexts();
+    nameForAssistiveTools();
     centreOver(this, nullptr);
 }
 
 void AboutDialog::buildHeader() {
     icon_ = makeLabel(this, "icon", twipsRect(255, 240, 480, 480));
-    icon_->setPixmap(programIcon().pixmap(px(480), px(480)));
+    icon_->setPixmap(pictures::programIcon().pixmap(px(480), px(480)));
     icon_->setAccessibleName(QStringLiteral("Kavrel"));
 
     nameLabel_ = makeLabel(this, "nameLabel", twipsRect(1080, 240, 750, 285));
@@ -113,6 +119,9 @@ void AboutDialog::buildHeader() {
 
     versionLabel_ = makeLabel(this, "versionLabel", twipsRect(1050, 705, 855, 285));
     versionLabel_->setMinimumWidth(versionLabel_->width());
+    versionLabel_->setText(texts_.version);
+    // Today's sans faces run wider than the ones the controls were sized for.
+    versionLabel_->adjustSize();
     taglineLabel_ = makeLabel(this, "taglineLabel", twipsRect(1080, 1080, 3255, 255));
     taglineLabel_->setText(QStringLiteral("Eine Fromselei"));
     taglineLabel_->setFont(sansFont(9.75));
@@ -131,7 +140,7 @@ void AboutDialog::buildButtons() {
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(twipsRect(4560, 240, 2175, 735));
     okButton_->setFont(sansFont(12, true));
-    okButton_->setToolTip(QStringLiteral("Fenster schließen"));
+    okButton_->setToolTip(texts_.okTip);
     okButton_->setAccessibleName(QStringLiteral("OK"));
     // Enter presses it while no other button has the focus; Escape is
     // QDialog's reject, which closes the dialog the same way.
@@ -142,13 +151,14 @@ void AboutDialog::buildButtons() {
     // picture button does; a push button would put them side by side.
     homepageButton_ = new PictureButton(this, okButton_);
     homepageButton_->setObjectName(QStringLiteral("homepageButton"));
-    homepageButton_->setText(QStringLiteral("Homepage besuchen"));
+    homepageButton_->setText(texts_.homepageButton);
     homepageButton_->setGeometry(twipsRect(4560, 1200, 2175, 855));
     homepageButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    homepageButton_->setIcon(housePicture());
+    homepageButton_->setIcon(art::crispIcon(pictures::housePicture()));
     homepageButton_->setIconSize(QSize(32, 32));
     homepageButton_->setFocusPolicy(Qt::StrongFocus);
-    homepageButton_->setToolTip(QString(kHomepageHost) + QStringLiteral(" besuchen"));
+    homepageButton_->setToolTip(texts_.homepageTip);
+    fitTextToWidth(homepageButton_);
     connect(homepageButton_, &QToolButton::clicked, this, &AboutDialog::askToVisitHomepage);
 }
 
@@ -162,29 +172,16 @@ void AboutDialog::buildTerms() {
 
     termsLabel_ = makeLabel(this, "termsLabel", twipsRect(360, 2880, 6420, 930));
     termsLabel_->setWordWrap(true);
-    termsLabel_->setText(aboutTerms(Language::German));
+    termsLabel_->setText(texts_.terms);
     setTextColour(termsLabel_, Qt::black);
 }
 
-void AboutDialog::applyLanguageTexts() {
-    versionLabel_->setText(QStringLiteral("Version 1.0"));
-    if (language_ == Language::English) {
-        setWindowTitle(QStringLiteral("about Kavrel"));
-        homepageButton_->setText(QStringLiteral("Visit Author's Homepage"));
-        versionLabel_->setText(QStringLiteral("V 1.0"));
-        termsLabel_->setText(aboutTerms(Language::English));
-        okButton_->setToolTip(QStringLiteral("Close"));
-        homepageButton_->setToolTip(kHomepageHost);
-    }
-    // Today's sans faces run wider than the ones the controls were sized for.
-    versionLabel_->adjustSize();
-    fitTextToWidth(homepageButton_);
+void AboutDialog::nameForAssistiveTools() {
     // Every control tells assistive tools what it is, in the running language.
     for (QLabel* label : {nameLabel_, versionLabel_, taglineLabel_, noticeLabel_, termsLabel_}) {
         label->setAccessibleName(label->text());
     }
-    separator_->setAccessibleName(language_ == Language::English ? QStringLiteral("Separator")
-                                                                 : QStringLiteral("Trennlinie"));
+    separator_->setAccessibleName(texts_.separator);
     okButton_->setAccessibleDescription(okButton_->toolTip());
     homepageButton_->setAccessibleName(homepageButton_->text());
     homepageButton_->setAccessibleDescription(homepageButton_->toolTip());
@@ -192,9 +189,15 @@ void AboutDialog::applyLanguageTexts() {
 
 void AboutDialog::askToVisitHomepage() {
     const MsgResult answer = dialogs_.message(
-        this, homepageQuestion(language_), MsgStyle::WarningOkCancel, QStringLiteral("Internet"));
+        this, texts_.homepageQuestion, MsgStyle::WarningOkCancel, QStringLiteral("Internet"));
     if (answer != MsgResult::Ok) return;
     if (openAddress_) openAddress_(QString(kHomepageAddress));
+}
+
+void showAbout(QWidget* main, Language language, Dialogs& dialogs, const ShowModal& showModal,
+               const OpenDocument& open) {
+    AboutDialog about(main, language, dialogs, open);
+    showModal(about);
 }
 
 }  // namespace kavrel::dialogs

@@ -8,6 +8,7 @@
 
 #include "game/Language.h"
 #include "platform/Dialogs.h"
+#include "ui/dialogs/AboutTexts.h"
 #include "ui/dialogs/Seams.h"
 
 class QFrame;
@@ -28,10 +29,10 @@ class AboutDialog : public QDialog {
     void buildHeader();
     void buildButtons();
     void buildTerms();
-    void applyLanguageTexts();
+    void nameForAssistiveTools();
     void askToVisitHomepage();
 
-    Language language_;
+    AboutTexts texts_;
     Dialogs& dialogs_;
     OpenDocument openAddress_;
     QLabel* icon_;

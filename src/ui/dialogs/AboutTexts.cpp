@@ -2,52 +2,53 @@
 
 #include <QStringList>
 
+#include "language/Bilingual.h"
 #include "ui/dialogs/Homepage.h"
 
 namespace kavrel::dialogs {
 
-QString aboutNotice() {
-    return QStringLiteral("Copyright © 2026\nThe Kavrel contributors\n") + kHomepageHost;
-}
-
-QString aboutTerms(Language language) {
-    if (language == Language::English) {
-        return QStringLiteral(
-            "Kavrel is free software: you may share and change it under the terms of the "
-            "GNU General Public License, version 3 or (at your option) any later version. "
-            "It comes WITHOUT ANY WARRANTY.");
-    }
-    return QStringLiteral(
-        "Kavrel ist freie Software: Sie dürfen es unter den Bedingungen der GNU General "
-        "Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version, "
-        "weitergeben und verändern. Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt.");
-}
+namespace {
 
 QString homepageQuestion(Language language) {
-    const QString host = kHomepageHost;
-    QStringList lines;
-    if (language == Language::English) {
-        lines = {
-            QStringLiteral(" Press the «OK» button, if you like to visit the author's homepage.  "),
-            QStringLiteral(" You should be able to connect to the internet or should be"),
-            QStringLiteral(" online already."),
-            QString(),
-            QStringLiteral(" This website will be visited:"),
-            QString(),
-            QStringLiteral(" ") + host,
-        };
-    } else {
-        lines = {
-            QStringLiteral(" Wenn Sie «OK» drücken, werden Sie auf die Homepage des Verfassers   "),
-            QStringLiteral(" weitergeleitet. Dazu muß eine Verbindung ins Internet bestehen oder"),
-            QStringLiteral(" aufgebaut werden können."),
-            QString(),
-            QStringLiteral(" Folgende Seite wird aufgerufen:"),
-            QString(),
-            QStringLiteral("  ") + host,
-        };
-    }
+    const auto in = [language](const Bilingual& text) { return text.in(language); };
+    const QStringList lines{
+        in({u" Wenn Sie «OK» drücken, werden Sie auf die Homepage des Verfassers   ",
+            u" Press the «OK» button, if you like to visit the author's homepage.  "}),
+        in({u" weitergeleitet. Dazu muß eine Verbindung ins Internet bestehen oder",
+            u" You should be able to connect to the internet or should be"}),
+        in({u" aufgebaut werden können.", u" online already."}),
+        QString(),
+        in({u" Folgende Seite wird aufgerufen:", u" This website will be visited:"}),
+        QString(),
+        in({u"  ", u" "}) + kHomepageHost,
+    };
     return lines.join(QLatin1Char('\r')) + QLatin1Char('\r');
+}
+
+}  // namespace
+
+AboutTexts aboutTexts(Language language) {
+    const auto in = [language](const Bilingual& text) { return text.in(language); };
+    return {
+        .title = in({u"über Kavrel", u"about Kavrel"}),
+        .version = in({u"Version 1.0", u"V 1.0"}),
+        .homepageButton = in({u"Homepage besuchen", u"Visit Author's Homepage"}),
+        .homepageTip = QString(kHomepageHost) + in({u" besuchen", u""}),
+        .okTip = in({u"Fenster schließen", u"Close"}),
+        .separator = in({u"Trennlinie", u"Separator"}),
+        .terms = in({u"Kavrel ist freie Software: Sie dürfen es unter den Bedingungen der GNU "
+                     u"General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren "
+                     u"Version, weitergeben und verändern. Es wird OHNE JEDE GEWÄHRLEISTUNG "
+                     u"bereitgestellt.",
+                     u"Kavrel is free software: you may share and change it under the terms of "
+                     u"the GNU General Public License, version 3 or (at your option) any later "
+                     u"version. It comes WITHOUT ANY WARRANTY."}),
+        .homepageQuestion = homepageQuestion(language),
+    };
+}
+
+QString aboutNotice() {
+    return QStringLiteral("Copyright © 2026\nThe Kavrel contributors\n") + kHomepageHost;
 }
 
 }  // namespace kavrel::dialogs

@@ -1,6 +1,8 @@
 #pragma once
-// The texts of the about dialog that are ours to write: the notice of rights
-// (the same in both languages) and the terms of distribution in each language.
+// The texts of the about dialog, German and English side by side in
+// AboutTexts.cpp: its captions and tool tips, the notice of rights (the same
+// in both languages), the terms of distribution and the question before the
+// homepage is opened.
 
 #include <QString>
 
@@ -8,12 +10,22 @@
 
 namespace kavrel::dialogs {
 
+struct AboutTexts {
+    QString title;
+    QString version;
+    QString homepageButton;
+    QString homepageTip;  // also what assistive tools say of the button
+    QString okTip;
+    QString separator;  // what assistive tools say of the rule
+    QString terms;      // the terms of use and distribution
+    // The question before the homepage is opened: lines joined by a single
+    // CR, ending with one more CR.
+    QString homepageQuestion;
+};
+
+AboutTexts aboutTexts(Language language);
+
 // The notice label: copyright and where to find the maker.
 QString aboutNotice();
-// The terms label: the terms of use and distribution.
-QString aboutTerms(Language language);
-// The question before the homepage is opened: lines joined by a single CR,
-// ending with one more CR.
-QString homepageQuestion(Language language);
 
 }  // namespace kavrel::dialogs

@@ -6,7 +6,7 @@
 namespace kavrel::dialogs {
 
 void addWord(QWidget* main, Language language, const Vocabulary& vocabulary, Dialogs& dialogs) {
-    const AddWordTexts& texts = addWordTexts(language);
+    const AddWordTexts texts = addWordTexts(language);
     const QString answer = dialogs.input(main, texts.prompt, texts.title);
     if (answer.isEmpty()) return;  // Cancel, or OK on an empty field
 

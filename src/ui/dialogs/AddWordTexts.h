@@ -1,5 +1,6 @@
 #pragma once
-// The texts of adding a word, in both languages.
+// The texts of adding a word: the input box and every answer to it, German
+// and English side by side in AddWordTexts.cpp.
 
 #include <QString>
 
@@ -18,7 +19,7 @@ struct AddWordTexts {
     QString failureTitle;
 };
 
-const AddWordTexts& addWordTexts(Language language);
+AddWordTexts addWordTexts(Language language);
 
 // The message of a rule, of a word the file cannot carry, or of "already
 // known"; empty for Accepted.

@@ -1,6 +1,7 @@
 #include <QWidget>
 
 #include "topten/TopTen.h"
+#include "ui/dialogs/EndOfGameTexts.h"
 #include "ui/dialogs/Flows.h"
 #include "ui/dialogs/GameOverDialog.h"
 #include "ui/dialogs/NameEntryDialog.h"
@@ -10,15 +11,8 @@ namespace kavrel::dialogs {
 namespace {
 
 void reportWriteFailure(QWidget* main, Language language, Dialogs& dialogs) {
-    if (language == Language::English) {
-        dialogs.message(main, QStringLiteral("Fatal Error !  \r\nCan't write the Top 10 table.  "),
-                        MsgStyle::Warning, QStringLiteral("Kavrel: Fatal Error"));
-    } else {
-        dialogs.message(
-            main,
-            QStringLiteral("Fataler Fehler !  \r\nDie Top-10-Liste kann nicht gespeichert werden."),
-            MsgStyle::Warning, QStringLiteral("Kavrel: Fataler Fehler"));
-    }
+    const EndOfGameTexts texts = endOfGameTexts(language);
+    dialogs.message(main, texts.writeFailure, MsgStyle::Warning, texts.writeFailureTitle);
 }
 
 // NameEntryDialog: the name as typed, "Kavrel" for an empty field, never a name the

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/dialogs/EndOfGameTexts.h"
 #include "ui/dialogs/Placement.h"
 #include "ui/look/Look.h"
 #include "ui/look/Twips.h"
@@ -19,15 +20,15 @@ GameOverDialog::GameOverDialog(QWidget* main, Language language)
     : QDialog(main),
       messageLabel_(new QLabel(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)) {
-    const bool english = language == Language::English;
+    const EndOfGameTexts texts = endOfGameTexts(language);
     setObjectName(QStringLiteral("gameOverDialog"));
     setCaptionOnlyFrame(this);
     setFixedSize(twipsSize(5055, 2175));
-    setWindowTitle(english ? QStringLiteral("End of Game") : QStringLiteral("Spielende"));
+    setWindowTitle(texts.title);
 
     messageLabel_->setObjectName(QStringLiteral("messageLabel"));
     messageLabel_->setGeometry(twipsRect(120, 360, 4815, 615));
-    messageLabel_->setText(english ? QStringLiteral("Game Over!") : QStringLiteral("Spielende!"));
+    messageLabel_->setText(texts.gameOver);
     messageLabel_->setAlignment(Qt::AlignCenter);
     messageLabel_->setFont(arialFont(21.75));
     setTextColour(messageLabel_, kTeal);

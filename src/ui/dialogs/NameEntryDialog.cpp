@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/dialogs/EndOfGameTexts.h"
 #include "ui/dialogs/Placement.h"
 #include "ui/look/Look.h"
 #include "ui/look/Twips.h"
@@ -21,20 +22,6 @@ namespace {
 
 const QString kDefaultName = QStringLiteral("Kavrel");
 
-// Names the Top 10 file cannot carry are rare: a character outside the code
-// page, a control character such as a pasted line break, or a double quote
-// where the field rules need quotes.
-QString refusedText(Language language) {
-    if (language == Language::English) {
-        return QStringLiteral(
-            " This name cannot be stored in the Top 10 as typed.  \r\n"
-            " Please leave out double quotes, line breaks and special characters.  ");
-    }
-    return QStringLiteral(
-        " Dieser Name kann so nicht in die Top 10 eingetragen werden.  \r\n"
-        " Bitte ohne Anführungszeichen, Zeilenumbrüche und Sonderzeichen eingeben.  ");
-}
-
 }  // namespace
 
 NameEntryDialog::NameEntryDialog(QWidget* main, Language language, Dialogs& dialogs, NameCheck fits)
@@ -46,16 +33,15 @@ NameEntryDialog::NameEntryDialog(QWidget* main, Language language, Dialogs& dial
       nameField_(new QLineEdit(this)),
       messageLabel_(new QLabel(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)) {
-    const bool english = language == Language::English;
+    const EndOfGameTexts texts = endOfGameTexts(language);
     setObjectName(QStringLiteral("nameEntryDialog"));
     setCaptionOnlyFrame(this);
     setFixedSize(twipsSize(6015, 3150));
-    setWindowTitle(english ? QStringLiteral("End of Game") : QStringLiteral("Spielende"));
+    setWindowTitle(texts.title);
 
     messageLabel_->setObjectName(QStringLiteral("messageLabel"));
     messageLabel_->setGeometry(twipsRect(120, 1320, 5775, 615));
-    messageLabel_->setText(english ? QStringLiteral("Please enter your name for the Top 10!")
-                                   : QStringLiteral("Bitte den Namen für die Top 10 eingeben."));
+    messageLabel_->setText(texts.namePrompt);
     messageLabel_->setAlignment(Qt::AlignCenter);
     messageLabel_->setWordWrap(true);
     messageLabel_->setFont(arialFont(12));
@@ -65,8 +51,7 @@ NameEntryDialog::NameEntryDialog(QWidget* main, Language language, Dialogs& dial
     nameField_->setGeometry(twipsRect(360, 360, 5295, 495));
     nameField_->setAlignment(Qt::AlignCenter);
     nameField_->setFont(timesFont(14.25));
-    nameField_->setAccessibleName(english ? QStringLiteral("Your name")
-                                          : QStringLiteral("Ihr Name"));
+    nameField_->setAccessibleName(texts.nameField);
     nameField_->setAccessibleDescription(messageLabel_->text());
     messageLabel_->setBuddy(nameField_);
     messageLabel_->setAccessibleName(messageLabel_->text());
@@ -86,9 +71,8 @@ void NameEntryDialog::acceptName() {
     QString name = nameField_->text();
     if (name.isEmpty()) name = kDefaultName;
     if (fits_ && !fits_(name)) {
-        const bool english = language_ == Language::English;
-        dialogs_.message(this, refusedText(language_), MsgStyle::Information,
-                         english ? QStringLiteral("Error") : QStringLiteral("Fehler"));
+        const EndOfGameTexts texts = endOfGameTexts(language_);
+        dialogs_.message(this, texts.nameRefused, MsgStyle::Information, texts.nameRefusedTitle);
         nameField_->setFocus();
         return;
     }

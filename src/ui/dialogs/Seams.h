@@ -18,7 +18,4 @@ using ShowModal = std::function<void(QDialog&)>;
 // address to the desktop's opener. Failures are not reported.
 using OpenDocument = std::function<void(const QString& nameOrAddress)>;
 
-// The real ShowModal: dialog.exec().
-void execModal(QDialog& dialog);
-
 }  // namespace kavrel::dialogs

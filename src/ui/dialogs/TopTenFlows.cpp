@@ -2,6 +2,7 @@
 
 #include "topten/TopTen.h"
 #include "ui/dialogs/Flows.h"
+#include "ui/dialogs/TopTenTexts.h"
 #include "ui/dialogs/TopTenWindow.h"
 
 namespace kavrel::dialogs {
@@ -24,12 +25,9 @@ void showTopTen(QWidget* main, Language language) {
 }
 
 void deleteTopTen(QWidget* main, Language language, Dialogs& dialogs) {
-    const bool english = language == Language::English;
-    const MsgResult answer = dialogs.message(
-        main,
-        english ? QStringLiteral("Do you really want to delete the Top 10 table?  ")
-                : QStringLiteral("Soll die Top-10-Liste tatsächlich gelöscht werden?  "),
-        MsgStyle::Question, english ? QStringLiteral("Question") : QStringLiteral("Frage"));
+    const TopTenTexts texts = topTenTexts(language);
+    const MsgResult answer =
+        dialogs.message(main, texts.deleteQuestion, MsgStyle::Question, texts.deleteTitle);
     if (answer != MsgResult::Yes) return;
     kavrel::deleteTopTen(topTenFileName());  // failures are silent
 }

@@ -5,8 +5,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/dialogs/DialogPictures.h"
+#include "ui/art/PictureStore.h"
 #include "ui/dialogs/Placement.h"
+#include "ui/dialogs/TopTenTexts.h"
 #include "ui/look/Look.h"
 #include "ui/look/Twips.h"
 
@@ -51,7 +52,7 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
     : QWidget(main),
       line_(new QFrame(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)) {
-    const bool english = language == Language::English;
+    const TopTenTexts texts = topTenTexts(language);
     setObjectName(QStringLiteral("topTenWindow"));
     // A window of its own with a fixed single border and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -60,9 +61,9 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(5925, 5910));
     setWindowTitle(QStringLiteral("Kavrel Top 10"));
-    setWindowIcon(programIcon());
+    setWindowIcon(pictures::programIcon());
 
-    const QString wordsHeader = english ? QStringLiteral("Words") : QStringLiteral("Worte");
+    const QString& wordsHeader = texts.wordsHeader;
     header("Name", QStringLiteral("Name:"), 600, 1455, Qt::AlignLeft | Qt::AlignVCenter);
     header("Words", wordsHeader + QLatin1Char(':'), 2880, 855, Qt::AlignCenter);
     header("Score", QStringLiteral("Score:"), 4080, 1335, Qt::AlignCenter);
@@ -75,8 +76,7 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
         number->setGeometry(twipsRect(240, rowTop(r), 255, kRowHeight));
         number->setAlignment(Qt::AlignCenter);
         number->setFont(sansFont(kTablePoints));
-        number->setAccessibleName(english ? QStringLiteral("Rank %1").arg(r)
-                                          : QStringLiteral("Platz %1").arg(r));
+        number->setAccessibleName(texts.rank.arg(r));
         rankLabels_[r - 1] = number;
         for (int c = 0; c < 3; ++c) {
             const Column& column = kColumns[c];
@@ -98,11 +98,11 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
     line_->setFrameShape(QFrame::HLine);
     line_->setFrameShadow(QFrame::Plain);
     line_->setGeometry(px(255), px(4590), px(5655 - 255), 1);
-    line_->setAccessibleName(english ? QStringLiteral("Separator") : QStringLiteral("Trennlinie"));
+    line_->setAccessibleName(texts.separator);
 
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(twipsRect(2400, 4920, 1335, 735));
-    okButton_->setToolTip(english ? QStringLiteral("Close") : QStringLiteral("Fenster schließen"));
+    okButton_->setToolTip(texts.closeTip);
     okButton_->setAccessibleName(QStringLiteral("OK"));
     okButton_->setAccessibleDescription(okButton_->toolTip());
     okButton_->setDefault(true);
