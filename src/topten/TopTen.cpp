@@ -14,6 +14,11 @@ namespace kavrel {
 
 namespace {
 
+// A table the game wrote is some hundred bytes; ten names of the longest the
+// name entry dialog takes stay well under this. No reader looks further into
+// a file, however large it is.
+constexpr qint64 kMostTableBytes = qint64(1) << 20;
+
 // The count as a whole number of entries to read, 0 to 10: rounding, not
 // cutting, as a number becomes whole; whatever is out of range is clamped.
 int entriesToRead(std::optional<std::string_view> countText) {
@@ -39,7 +44,7 @@ TopTenTable readTopTen(const QString& path, CountFrom countFrom) {
 }
 
 TopTenRead readTopTenToUpdate(const QString& path, CountFrom countFrom) {
-    const FileBytes file = readWholeFile(path);
+    const FileBytes file = readFileStart(path, kMostTableBytes);
     if (!file.ok()) return {{}, file.error == FileError::Missing};
     TextReader reader(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
     const int count =

@@ -29,6 +29,8 @@ enum class CountFrom { FirstField, FirstLine };
 
 // The entries of the file at `path`, in file order: N is the numeric value of
 // the count, as a whole number, then N entries of three fields are read.
+// Only the count line and at most 10 entries are read, within the first
+// megabyte of the file.
 // Never fails: no file, an empty one or one without a number give no entries;
 // a count above 10 reads at most 10, a negative count none, and an entry cut
 // off by the end of the file is dropped with everything after it.

@@ -8,6 +8,7 @@
 #include "platform/TextFile.h"
 #include "platform/TextReader.h"
 #include "platform/TextWriter.h"
+#include "vocabulary/VocabularyFile.h"
 
 namespace kavrel {
 
@@ -96,7 +97,7 @@ std::optional<std::string> textWithWord(std::string_view oldText, std::string_vi
 }
 
 bool addWordToFile(const QString& path, std::string_view word) {
-    const FileBytes old = readWholeFile(path);
+    const FileBytes old = readWholeFile(path, kMostVocabularyBytes);
     if (!old.ok()) return false;
     const std::optional<std::string> text =
         textWithWord(std::string_view(old.bytes.constData(), std::size_t(old.bytes.size())), word);

@@ -53,8 +53,8 @@ std::optional<std::string> textWithWord(std::string_view oldText, std::string_vi
 
 // Rewrites the vocabulary file at `path` with `word` at its place
 // (textWithWord), replacing the file atomically. False on any failure: the
-// file is missing or unreadable, or cannot be replaced; the old file is then
-// untouched and no temporary file is left.
+// file is missing, unreadable or larger than kMostVocabularyBytes, or cannot
+// be replaced; the old file is then untouched and no temporary file is left.
 [[nodiscard]] bool addWordToFile(const QString& path, std::string_view word);
 
 }  // namespace kavrel

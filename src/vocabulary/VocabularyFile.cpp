@@ -94,11 +94,11 @@ QString vocabularyFileName(Language language) {
 }
 
 VocabularyLoad loadVocabulary(const QString& path) {
-    FileBytes file = readWholeFile(path);
-    if (!file.ok()) return {{}, file.error};
-    const std::string_view text(file.bytes.constData(), std::size_t(file.bytes.size()));
     VocabularyLoad load;
     try {
+        const FileBytes file = readWholeFile(path, kMostVocabularyBytes);
+        if (!file.ok()) return {{}, file.error};
+        const std::string_view text(file.bytes.constData(), std::size_t(file.bytes.size()));
         // One reservation instead of many reallocations while a quarter of a
         // million words go in; a file of shorter lines only reallocates.
         load.words.reserve(wordsGuess(text), text.size());

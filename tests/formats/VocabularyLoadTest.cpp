@@ -49,6 +49,18 @@ TEST_F(VocabularyLoad, Failures) {
     EXPECT_EQ(load.words.size(), 0u);
 }
 
+// A file larger than any vocabulary is refused before a byte of it is read
+// (sparse: it takes no room on the disk).
+TEST_F(VocabularyLoad, LargerThanTheLimitIsRefused) {
+    QFile file(path("English.ix"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kMostVocabularyBytes + 1));
+    file.close();
+    const auto load = loadVocabulary(path("English.ix"));
+    EXPECT_EQ(load.error, FileError::TooLarge);
+    EXPECT_EQ(load.words.size(), 0u);
+}
+
 // The loader reads plain lines by a fast path of its own: on any text it must
 // give exactly the fields TextReader gives, in particular around blanks,
 // quotes, commas, every kind of line end and the end of the file.
