@@ -99,8 +99,10 @@ std::optional<std::string> textWithWord(std::string_view oldText, std::string_vi
 bool addWordToFile(const QString& path, std::string_view word) {
     const FileBytes old = readWholeFile(path, kMostVocabularyBytes);
     if (!old.ok()) return false;
-    const std::optional<std::string> text =
-        textWithWord(std::string_view(old.bytes.constData(), std::size_t(old.bytes.size())), word);
+    std::string_view oldText(old.bytes.constData(), std::size_t(old.bytes.size()));
+    const std::optional<std::string> converted = utf8AsCp1252(oldText);
+    if (converted) oldText = *converted;
+    const std::optional<std::string> text = textWithWord(oldText, word);
     return text && writeFileAtomically(path, *text);
 }
 

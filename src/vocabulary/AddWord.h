@@ -52,9 +52,11 @@ CheckedWord checkNewWord(const QString& word, const Vocabulary& known);
 std::optional<std::string> textWithWord(std::string_view oldText, std::string_view word);
 
 // Rewrites the vocabulary file at `path` with `word` at its place
-// (textWithWord), replacing the file atomically. False on any failure: the
-// file is missing, unreadable or larger than kMostVocabularyBytes, or cannot
-// be replaced; the old file is then untouched and no temporary file is left.
+// (textWithWord), replacing the file atomically; a file that a text editor
+// saved as UTF-8 is written in Windows-1252 (utf8AsCp1252). False on any
+// failure: the file is missing, unreadable or larger than
+// kMostVocabularyBytes, or cannot be replaced; the old file is then untouched
+// and no temporary file is left.
 [[nodiscard]] bool addWordToFile(const QString& path, std::string_view word);
 
 }  // namespace kavrel

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/Cp1252.h"
 #include "platform/TextReader.h"
 #include "platform/TextSyntax.h"
 
@@ -98,7 +100,9 @@ VocabularyLoad loadVocabulary(const QString& path) {
     try {
         const FileBytes file = readWholeFile(path, kMostVocabularyBytes);
         if (!file.ok()) return {{}, file.error};
-        const std::string_view text(file.bytes.constData(), std::size_t(file.bytes.size()));
+        std::string_view text(file.bytes.constData(), std::size_t(file.bytes.size()));
+        const std::optional<std::string> converted = utf8AsCp1252(text);
+        if (converted) text = *converted;
         // One reservation instead of many reallocations while a quarter of a
         // million words go in; a file of shorter lines only reallocates.
         load.words.reserve(wordsGuess(text), text.size());

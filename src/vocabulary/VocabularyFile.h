@@ -33,7 +33,9 @@ struct VocabularyLoad {
 
 // Loads every field of the file at `path` in file order, by the field rule
 // of the text files. Words are neither checked nor changed: a word in small
-// letters is loaded too. An empty file is no failure: no words.
+// letters is loaded too. A file that a text editor saved as UTF-8 is read in
+// the code page of the tiles first (utf8AsCp1252). An empty file is no
+// failure: no words.
 VocabularyLoad loadVocabulary(const QString& path);
 
 }  // namespace kavrel

@@ -176,6 +176,14 @@ TEST_F(AddWordToFile, RewritesTheFileAndTheNextLoadSeesTheWord) {
     EXPECT_EQ(load.words[3], "MAUS");
 }
 
+TEST_F(AddWordToFile, AUtf8ListIsRewrittenInTheCodePage) {
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        put("Deutsch.ix", mark + "AST\r\n\xC3\x84RGER\r\nHAUS\r\n");
+        ASSERT_TRUE(addWordToFile(path("Deutsch.ix"), "MAUS"));
+        EXPECT_EQ(bytesOf("Deutsch.ix"), "AST\r\n\xC4RGER\r\nHAUS\r\nMAUS\r\n");
+    }
+}
+
 TEST_F(AddWordToFile, MissingFileIsAFailureAndNotCreated) {
     EXPECT_FALSE(addWordToFile(path("Deutsch.ix"), "MAUS"));
     EXPECT_TRUE(entries().isEmpty());
