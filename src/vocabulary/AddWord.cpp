@@ -96,7 +96,9 @@ std::optional<std::string> textWithWord(std::string_view oldText, std::string_vi
     return out.bytes();
 }
 
-bool addWordToFile(const QString& path, std::string_view word) {
+bool addWordToFile(const QString& path, std::string_view word, const WhileWaiting& whileWaiting) {
+    FileLock lock(path);
+    if (!lock.lock(whileWaiting)) return false;
     const FileBytes old = readWholeFile(path, kMostVocabularyBytes);
     if (!old.ok()) return false;
     std::string_view oldText(old.bytes.constData(), std::size_t(old.bytes.size()));

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "game/Vocabulary.h"
+#include "platform/FileLock.h"
 
 namespace kavrel {
 
@@ -53,10 +54,13 @@ std::optional<std::string> textWithWord(std::string_view oldText, std::string_vi
 
 // Rewrites the vocabulary file at `path` with `word` at its place
 // (textWithWord), replacing the file atomically; a file that a text editor
-// saved as UTF-8 is written in Windows-1252 (utf8AsCp1252). False on any
-// failure: the file is missing, unreadable or larger than
-// kMostVocabularyBytes, or cannot be replaced; the old file is then untouched
-// and no temporary file is left.
-[[nodiscard]] bool addWordToFile(const QString& path, std::string_view word);
+// saved as UTF-8 is written in Windows-1252 (utf8AsCp1252). The whole change
+// holds the lock of the file, so that a word another instance of the game
+// adds at the same time is not lost (FileLock; `whileWaiting` while the other
+// holds it). False on any failure: the lock cannot be had, the file is
+// missing, unreadable or larger than kMostVocabularyBytes, or cannot be
+// replaced; the old file is then untouched and no temporary file is left.
+[[nodiscard]] bool addWordToFile(const QString& path, std::string_view word,
+                                 const WhileWaiting& whileWaiting = {});
 
 }  // namespace kavrel

@@ -38,9 +38,7 @@ struct Writer {
 
 // The end of a game: read the table, enter the result, write it back.
 bool enterResult(const QString& path) {
-    const TopTenRead read = readTopTenToUpdate(path);
-    return read.readable &&
-           writeTopTen(path, withNewEntry(read.table, makeTopTenEntry("Neu", 20, 600)));
+    return enterIntoTopTen(path, makeTopTenEntry("Neu", 20, 600));
 }
 
 const std::string kTopTen = " 2 \r\nGast,14,512\r\nKavrel,9,230\r\n";

@@ -57,7 +57,7 @@ TEST_F(GiantFile, TopTenViewShowsAnEmptyTable) {
     EXPECT_TRUE(dialogs_.shown().empty());
 }
 
-TEST_F(GiantFile, EndOfGameWritesANewTable) {
+TEST_F(GiantFile, EndOfGameWritesANewTableAndKeepsTheOldFile) {
     GameState state;
     state.score = 40;
     state.wordsFound = 2;
@@ -67,6 +67,7 @@ TEST_F(GiantFile, EndOfGameWritesANewTable) {
     });
     EXPECT_TRUE(dialogs_.shown().empty());
     EXPECT_EQ(WorkDir::read("Kavrel.top"), QByteArray(" 1 \r\nGast,2,40\r\n"));
+    EXPECT_EQ(QFileInfo("Kavrel.top.bak").size(), kGiant);
 }
 
 TEST_F(GiantFile, VocabularyIsRefusedAndAddingAWordFails) {

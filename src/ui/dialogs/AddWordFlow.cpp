@@ -1,5 +1,6 @@
 #include "ui/dialogs/AddWordTexts.h"
 #include "ui/dialogs/Flows.h"
+#include "ui/dialogs/Hourglass.h"
 #include "vocabulary/AddWord.h"
 #include "vocabulary/VocabularyFile.h"
 
@@ -28,7 +29,9 @@ void addWord(QWidget* main, Language language, const Vocabulary& vocabulary, Dia
                             texts.ruleTitle);
             return;
     }
-    if (!addWordToFile(vocabularyFileName(language), word.bytes)) {
+    const QString file = vocabularyFileName(language);
+    if (!withHourglass(
+            [&](const WhileWaiting& wait) { return addWordToFile(file, word.bytes, wait); })) {
         dialogs.message(main, texts.failure, MsgStyle::Warning, texts.failureTitle);
         return;
     }

@@ -4,6 +4,7 @@
 #include "topten/TopTen.h"
 #include "ui/dialogs/Flows.h"
 #include "ui/dialogs/GameOverDialog.h"
+#include "ui/dialogs/Hourglass.h"
 #include "ui/dialogs/NameEntryDialog.h"
 
 namespace kavrel::dialogs {
@@ -34,9 +35,7 @@ QString askName(QWidget* main, Language language, Dialogs& dialogs, const ShowMo
 
 void runEndOfGame(QWidget* main, GameState& state, Dialogs& dialogs, const ShowModal& showModal) {
     const QString file = topTenFileName();
-    const TopTenRead read = readTopTenToUpdate(file, CountFrom::FirstField);
-    const TopTenTable& table = read.table;
-    if (!qualifiesForTopTen(table, state.score)) {
+    if (!qualifiesForTopTen(readTopTen(file, CountFrom::FirstField), state.score)) {
         GameOverDialog gameOverDialog(main, state.language);
         showModal(gameOverDialog);
         return;
@@ -44,10 +43,12 @@ void runEndOfGame(QWidget* main, GameState& state, Dialogs& dialogs, const ShowM
     const QString name = askName(main, state.language, dialogs, showModal);
     // NameEntryDialog lets only names through that the code page can carry.
     state.playerName = encodeCp1252(name).value_or(std::string("Kavrel"));
-    const TopTenTable entered =
-        withNewEntry(table, makeTopTenEntry(name, state.wordsFound, state.score));
-    // A table that could not be read is kept rather than replaced.
-    if (!read.readable || !writeTopTen(file, entered))
+    // The name may have taken a while, and another instance of the game may
+    // have entered its result meanwhile: the entry goes into the table as it
+    // is now. A table that could not be read is kept rather than replaced.
+    const TopTenEntry entry = makeTopTenEntry(name, state.wordsFound, state.score);
+    if (!withHourglass(
+            [&](const WhileWaiting& wait) { return enterIntoTopTen(file, entry, wait); }))
         reportWriteFailure(main, state.language, dialogs);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// What the game shows while another instance of it in the same folder holds
+// a file this one is about to change: the hourglass. The windows go on
+// painting and the clearing timer goes on ticking; the player's clicks and
+// keys wait until the file is free, which takes a moment (FileLock).
+
+#include <functional>
+
+#include "platform/FileLock.h"
+
+namespace kavrel::dialogs {
+
+// Runs `change`, a rewrite that takes the lock of its file and calls the
+// WhileWaiting it is given while another instance holds it; the hourglass
+// shows from the first wait on, and the pointer is as before once `change`
+// returns. Returns what `change` returns.
+bool withHourglass(const std::function<bool(const WhileWaiting&)>& change);
+
+}  // namespace kavrel::dialogs
