@@ -1,17 +1,22 @@
 // Kavrel: the program lives as long as its main window. Its files lie in the
 // working directory it is started in.
 #include <QApplication>
+#include <QDir>
 #include <cstdlib>
 
+#include "language/LanguageFile.h"
 #include "platform/ClockRandomSource.h"
 #include "platform/DocumentOpener.h"
 #include "platform/LazySound.h"
+#include "platform/Leftovers.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslations.h"
+#include "topten/TopTen.h"
 #include "ui/MainWindow.h"
 #include "ui/VocabularyPreload.h"
 #include "ui/art/CrispPaint.h"
 #include "ui/dialogs/Seams.h"
+#include "vocabulary/VocabularyFile.h"
 
 int main(int argc, char** argv) {
     // Scale by whole factors only, so the 27-pixel tiles are never blurred by
@@ -22,6 +27,11 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Read while the window is being built.
     kavrel::ui::VocabularyPreload vocabulary;
+    // What writes of an earlier run left behind when it was killed.
+    kavrel::removeLeftoverTemporaries(QDir::current(),
+                                      {kavrel::vocabularyFileName(kavrel::Language::German),
+                                       kavrel::vocabularyFileName(kavrel::Language::English),
+                                       kavrel::topTenFileName(), kavrel::languageFileName()});
 
     kavrel::QtDialogs dialogs;
     kavrel::ClockRandomSource random;
