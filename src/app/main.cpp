@@ -2,17 +2,21 @@
 // working directory it is started in.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <optional>
 
 #include "language/LanguageFile.h"
 #include "platform/ClockRandomSource.h"
 #include "platform/DocumentOpener.h"
 #include "platform/LazySound.h"
+#include "platform/Leftovers.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtTranslations.h"
+#include "topten/TopTen.h"
 #include "ui/MainWindow.h"
 #include "ui/VocabularyPreload.h"
 #include "ui/art/CrispPaint.h"
+#include "vocabulary/VocabularyFile.h"
 
 int main(int argc, char** argv) {
     // Scale by whole factors only, so the 27-pixel tiles are never blurred by
@@ -26,6 +30,11 @@ int main(int argc, char** argv) {
     const std::optional<kavrel::Language> stored =
         kavrel::readLanguageFile(kavrel::languageFileName());
     kavrel::ui::VocabularyPreload vocabulary(stored);
+    // What writes of an earlier run left behind when it was killed.
+    kavrel::removeLeftoverTemporaries(QDir::current(),
+                                      {kavrel::vocabularyFileName(kavrel::Language::German),
+                                       kavrel::vocabularyFileName(kavrel::Language::English),
+                                       kavrel::topTenFileName(), kavrel::languageFileName()});
 
     kavrel::QtDialogs dialogs;
     kavrel::ClockRandomSource random;

@@ -6,12 +6,18 @@
 
 namespace kavrel {
 
+namespace {
+constexpr qint64 kMostLanguageBytes = 64 * 1024;
+}  // namespace
+
 QString languageFileName() {
     return QStringLiteral("Kavrel.ini");
 }
 
 std::optional<Language> readLanguageFile(const QString& path) {
-    const FileBytes file = readWholeFile(path);
+    // Its one item is a word: a look at the file's start finds it, whatever
+    // else the file holds.
+    const FileBytes file = readFileStart(path, kMostLanguageBytes);
     if (!file.ok()) return std::nullopt;
     TextReader reader(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
     const std::optional<std::string_view> item = reader.readField();

@@ -16,7 +16,8 @@ QString languageFileName();
 // The language the file at `path` names: English when its first item (by the
 // field rule of the text files) is exactly "english", German for any other
 // item, even "English". Nothing when there is no file or no item (an empty
-// file): then the language dialog asks.
+// file): then the language dialog asks. Only the file's first 64 KiB are
+// read.
 std::optional<Language> readLanguageFile(const QString& path);
 
 // Replaces the file at `path` with "deutsch" or "english" and CR LF,

@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace kavrel {
 
@@ -19,6 +21,22 @@ constexpr const char* kCodec = "windows-1252";
 // through the codec.
 constexpr bool sharedWithLatin1(unsigned code) {
     return code < 0x80 || (code >= 0xA0 && code <= 0xFF);
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Offset of the first byte of 0x80 or above, eight bytes at a time: the
+// shipped vocabularies are looked at on every start, and the English one is
+// ASCII to its end.
+std::size_t firstNonAscii(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, text.data() + i, sizeof eight);
+        if (eight & 0x8080808080808080u) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
 }
 
 }  // namespace
@@ -57,6 +75,18 @@ bool fitsCp1252Line(const QString& text) {
     const bool control = std::any_of(text.begin(), text.end(),
                                      [](QChar c) { return c.category() == QChar::Other_Control; });
     return !control && fitsCp1252(text);
+}
+
+std::optional<std::string> utf8AsCp1252(std::string_view bytes) {
+    const bool marked = bytes.starts_with(kUtf8Mark);
+    const std::string_view text = marked ? bytes.substr(kUtf8Mark.size()) : bytes;
+    const std::size_t ascii = firstNonAscii(text);
+    if (ascii == text.size()) return marked ? std::optional(std::string(text)) : std::nullopt;
+    // The code page's own letters are no valid UTF-8, so a file in it fails
+    // this at its first such letter, without a look at the rest.
+    const QByteArrayView rest(text.data() + ascii, qsizetype(text.size() - ascii));
+    if (!rest.isValidUtf8()) return std::nullopt;
+    return encodeCp1252(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 }  // namespace kavrel

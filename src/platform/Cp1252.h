@@ -30,4 +30,12 @@ bool fitsCp1252(const QString& text);
 // those, but no line of a window shows them as they were typed.
 bool fitsCp1252Line(const QString& text);
 
+// The bytes of a text file that a text editor saved as UTF-8, in
+// Windows-1252: a file that starts with the UTF-8 byte-order mark, or that is
+// valid UTF-8 and holds more than ASCII. Nothing when the bytes are to be
+// taken as they are: plain ASCII, the code page's own bytes, and UTF-8 with a
+// character the code page has no place for (converting it would lose that
+// character when the file is written again).
+std::optional<std::string> utf8AsCp1252(std::string_view bytes);
+
 }  // namespace kavrel

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -47,6 +48,44 @@ bool syncToDisk(QSaveFile& file) {
 #endif
 }
 
+// A write never puts a regular file in the place of anything else. QSaveFile
+// follows a link and renames its new file over whatever the link points to,
+// a device node even.
+bool replaceable(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) return info.isFile();
+    return !info.exists() || info.isFile();
+}
+
+// The file's bytes up to `limit`; with `whole`, TooLarge when there are more.
+FileBytes readUpTo(const QString& path, qint64 limit, bool whole) {
+    const QFileInfo info(path);
+    if (!info.exists()) return {{}, FileError::Missing};
+    if (!info.isFile() || faulty(faults::FileFault::Read)) return {{}, FileError::Unreadable};
+    if (whole && info.size() > limit) return {{}, FileError::TooLarge};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {{}, FileError::Unreadable};
+    // One byte past the limit tells a whole read that the file holds more.
+    const qint64 wanted = whole ? limit + 1 : limit;
+    // One read into a buffer of the file's size: readAll() would grow its
+    // buffer to the next power of two, copying on the way.
+    QByteArray bytes(std::min(file.size(), wanted), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got < 0) return {{}, FileError::Unreadable};
+    bytes.truncate(got);
+    // Whatever the size did not tell (a file that grew meanwhile) is read on
+    // in small steps, never past the limit.
+    char step[4096];
+    while (bytes.size() < wanted) {
+        const qint64 n = file.read(step, std::min<qint64>(sizeof step, wanted - bytes.size()));
+        if (n <= 0) break;
+        bytes.append(step, n);
+    }
+    if (file.error() != QFileDevice::NoError) return {{}, FileError::Unreadable};
+    if (whole && bytes.size() > limit) return {{}, FileError::TooLarge};
+    return {std::move(bytes), FileError::None};
+}
+
 }  // namespace
 
 namespace faults {
@@ -55,22 +94,12 @@ void injectFileFault(FileFault fault) {
 }
 }  // namespace faults
 
-FileBytes readWholeFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return {{}, FileError::Missing};
-    if (!info.isFile() || faulty(faults::FileFault::Read)) return {{}, FileError::Unreadable};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {{}, FileError::Unreadable};
-    // One read into a buffer of the file's size: readAll() alone would grow
-    // its buffer to the next power of two, copying on the way. Whatever the
-    // size did not tell (a file that grew meanwhile) is read on to the end.
-    QByteArray bytes(file.size(), Qt::Uninitialized);
-    const qint64 got = file.read(bytes.data(), bytes.size());
-    if (got < 0) return {{}, FileError::Unreadable};
-    bytes.truncate(got);
-    bytes += file.readAll();
-    if (file.error() != QFileDevice::NoError) return {{}, FileError::Unreadable};
-    return {std::move(bytes), FileError::None};
+FileBytes readWholeFile(const QString& path, qint64 limit) {
+    return readUpTo(path, limit, true);
+}
+
+FileBytes readFileStart(const QString& path, qint64 limit) {
+    return readUpTo(path, limit, false);
 }
 
 bool writeFileAtomically(const QString& path, std::string_view bytes) {
@@ -78,6 +107,7 @@ bool writeFileAtomically(const QString& path, std::string_view bytes) {
     // disk and renames it over the target; until commit() the target is
     // untouched, and a QSaveFile destroyed uncommitted removes its temporary
     // file.
+    if (!replaceable(path)) return false;
     QSaveFile file(path);
     if (faulty(faults::FileFault::Open) || !file.open(QIODevice::WriteOnly)) return false;
     const qint64 size = qint64(bytes.size());

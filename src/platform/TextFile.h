@@ -14,6 +14,7 @@ enum class FileError {
     None,
     Missing,     // no file of that name
     Unreadable,  // not a regular file (a directory, say), or a read failed
+    TooLarge,    // more bytes than the reader takes
 };
 
 struct FileBytes {
@@ -22,10 +23,18 @@ struct FileBytes {
     bool ok() const { return error == FileError::None; }
 };
 
-// The whole content of the file at `path`.
-FileBytes readWholeFile(const QString& path);
+// The whole content of the file at `path`. TooLarge, without reading it,
+// when it holds more than `limit` bytes.
+FileBytes readWholeFile(const QString& path, qint64 limit);
+
+// The first `limit` bytes of the file at `path` (all of it when shorter), for
+// a reader that uses only the start of a file whatever its size.
+FileBytes readFileStart(const QString& path, qint64 limit);
 
 // Replaces (or creates) the file at `path` with exactly `bytes`, atomically.
+// Only a regular file is ever replaced: a link to one is followed (the file it
+// points to is replaced and the link stays); a link to anything else, a
+// dangling link, a device, a FIFO or a directory fails the write.
 // On failure returns false; the old file is then untouched and no temporary
 // file is left behind.
 [[nodiscard]] bool writeFileAtomically(const QString& path, std::string_view bytes);
@@ -41,7 +50,7 @@ namespace faults {
 // cleared with FileFault::None. Only for tests of the failure paths.
 enum class FileFault {
     None,
-    Read,    // readWholeFile
+    Read,    // readWholeFile, readFileStart
     Open,    // writeFileAtomically: the temporary file cannot be created
     Write,   // writeFileAtomically: writing the bytes fails
     Sync,    // writeFileAtomically: the bytes cannot be flushed to the disk

@@ -78,6 +78,10 @@ std::optional<std::string_view> TextReader::readLine() {
 }
 
 double numericValue(std::string_view text) {
+    return numberAtStart(text).value_or(0.0);
+}
+
+std::optional<double> numberAtStart(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == kBlank) ++i;
     bool negative = false;
@@ -87,7 +91,7 @@ double numericValue(std::string_view text) {
     const std::string_view rest = text.substr(i);
     if (rest.empty() ||
         !(isDigit(rest[0]) || (rest[0] == '.' && rest.size() > 1 && isDigit(rest[1]))))
-        return 0.0;
+        return std::nullopt;
     double value = 0.0;
     const auto [end, error] =
         std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
@@ -98,7 +102,7 @@ double numericValue(std::string_view text) {
         const bool tiny = number.find("e-") != number.npos || number.find("E-") != number.npos;
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     } else if (error != std::errc()) {
-        return 0.0;
+        return std::nullopt;
     }
     return negative ? -value : value;
 }

@@ -48,4 +48,7 @@ class TextReader {
 // Never fails; a number too large for a double gives plus or minus infinity.
 double numericValue(std::string_view text);
 
+// The number numericValue reads, or nothing when the text holds none.
+std::optional<double> numberAtStart(std::string_view text);
+
 }  // namespace kavrel

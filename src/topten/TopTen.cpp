@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/BackupFile.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
 #include "platform/TextReader.h"
@@ -14,12 +15,40 @@ namespace kavrel {
 
 namespace {
 
+// A table the game wrote is some hundred bytes; ten names of the longest the
+// name entry dialog takes stay well under this. No reader looks further into
+// a file, however large it is.
+constexpr qint64 kMostTableBytes = qint64(1) << 20;
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The count of a count line as a person reads it, tabs before it too;
+// nothing when the line holds no number, or a number no count can be.
+std::optional<double> countOf(std::string_view countText) {
+    const std::size_t start = countText.find_first_not_of(" \t");
+    if (start == countText.npos) return std::nullopt;
+    const std::optional<double> count = numberAtStart(countText.substr(start));
+    if (!count || *count < 0) return std::nullopt;
+    return count;
+}
+
 // The count as a whole number of entries to read, 0 to 10: rounding, not
-// cutting, as a number becomes whole; whatever is out of range is clamped.
-int entriesToRead(std::optional<std::string_view> countText) {
-    if (!countText) return 0;
-    const double count = std::nearbyint(numericValue(*countText));
-    return int(std::clamp(count, 0.0, double(kTopTenSize)));
+// cutting, as a number becomes whole; above 10 reads 10.
+int entriesToRead(double count) {
+    return int(std::clamp(std::nearbyint(count), 0.0, double(kTopTenSize)));
+}
+
+// The text from its count line on: a text editor's UTF-8 byte-order mark (the
+// text after it read as UTF-8 where it is) and blank lines before the count
+// are passed over, as a person reading the file would. `converted` holds
+// the text when it had to be converted.
+std::string_view fromTheCountLine(std::string_view text, std::optional<std::string>& converted) {
+    if (text.starts_with(kUtf8Mark)) {
+        converted = utf8AsCp1252(text);
+        text = converted ? std::string_view(*converted) : text.substr(kUtf8Mark.size());
+    }
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    return start == text.npos ? std::string_view() : text.substr(start);
 }
 
 std::optional<std::string> fieldOf(const QString& text) {
@@ -39,20 +68,27 @@ TopTenTable readTopTen(const QString& path, CountFrom countFrom) {
 }
 
 TopTenRead readTopTenToUpdate(const QString& path, CountFrom countFrom) {
-    const FileBytes file = readWholeFile(path);
+    const FileBytes file = readFileStart(path, kMostTableBytes);
     if (!file.ok()) return {{}, file.error == FileError::Missing};
-    TextReader reader(std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())));
-    const int count =
-        entriesToRead(countFrom == CountFrom::FirstField ? reader.readField() : reader.readLine());
+    std::optional<std::string> converted;
+    const std::string_view text = fromTheCountLine(
+        std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())), converted);
+    TextReader reader(text);
+    const auto countText =
+        countFrom == CountFrom::FirstField ? reader.readField() : reader.readLine();
+    const std::optional<double> count = countText ? countOf(*countText) : std::nullopt;
+    // A blank file is a table of no entries; anything else without a count
+    // is no table at all.
+    if (!count) return {{}, true, text.empty()};
     TopTenTable table;
-    for (int i = 0; i < count; ++i) {
+    for (int i = entriesToRead(*count); i > 0; --i) {
         const auto name = reader.readField();
         const auto words = reader.readField();
         const auto score = reader.readField();
         if (!name || !words || !score) break;
         table.push_back({decodeCp1252(*name), decodeCp1252(*words), decodeCp1252(*score)});
     }
-    return {std::move(table), true};
+    return {std::move(table), true, true};
 }
 
 bool qualifiesForTopTen(const TopTenTable& table, long score) {
@@ -93,6 +129,16 @@ bool writeTopTen(const QString& path, const TopTenTable& table) {
         out.printLine(*name + ',' + *words + ',' + *score);
     }
     return writeFileAtomically(path, out.bytes());
+}
+
+bool enterIntoTopTen(const QString& path, const TopTenEntry& entry,
+                     const WhileWaiting& whileWaiting) {
+    FileLock lock(path);
+    if (!lock.lock(whileWaiting)) return false;
+    const TopTenRead read = readTopTenToUpdate(path);
+    if (!read.readable) return false;
+    if (!read.recognised && !keepAsBackup(path)) return false;
+    return writeTopTen(path, withNewEntry(read.table, entry));
 }
 
 void deleteTopTen(const QString& path) {

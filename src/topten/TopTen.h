@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "platform/FileLock.h"
+
 namespace kavrel {
 
 inline constexpr int kTopTenSize = 10;
@@ -29,6 +31,10 @@ enum class CountFrom { FirstField, FirstLine };
 
 // The entries of the file at `path`, in file order: N is the numeric value of
 // the count, as a whole number, then N entries of three fields are read.
+// A UTF-8 byte-order mark (the text after it is then read as UTF-8 where it
+// is valid), blank lines before the count and tabs before the number are
+// passed over. Only the count line and at most 10 entries are read, within
+// the first megabyte of the file.
 // Never fails: no file, an empty one or one without a number give no entries;
 // a count above 10 reads at most 10, a negative count none, and an entry cut
 // off by the end of the file is dropped with everything after it.
@@ -38,10 +44,13 @@ TopTenTable readTopTen(const QString& path, CountFrom countFrom = CountFrom::Fir
 // read: `readable` is false when a file stands at `path` that could not be
 // read (a read error, no right to read it, a directory), and then the table
 // it holds must not be replaced by one that never saw it. No file at all is
-// readable: it counts as a table of no entries.
+// readable: it counts as a table of no entries. `recognised` is false when
+// the file holds something but no count (no number, or a negative one):
+// such a file is no table, and replacing it would lose what it holds.
 struct TopTenRead {
     TopTenTable table;
     bool readable = true;
+    bool recognised = true;
 };
 TopTenRead readTopTenToUpdate(const QString& path, CountFrom countFrom = CountFrom::FirstField);
 
@@ -71,6 +80,18 @@ bool nameFitsTopTen(const QString& name);
 // Windows-1252. False when an entry cannot be written (see nameFitsTopTen) or
 // the file cannot be replaced; the old file is then untouched.
 [[nodiscard]] bool writeTopTen(const QString& path, const TopTenTable& table);
+
+// The rewrite at the end of a game: enters `entry` into the table at `path`
+// as the table is now, which another instance of the game in the same folder
+// may have changed since it was first read. The whole change holds the lock
+// of the file (FileLock; `whileWaiting` while another instance holds it).
+// A file that is no table (see TopTenRead) is kept as "<path>.bak" (or
+// "<path>.2.bak" ..., see keepAsBackup) before the new table takes its place.
+// False when the table could not be changed: the lock could not be had, the
+// file could not be read or kept, or it could not be replaced (writeTopTen);
+// the file is then as it was.
+[[nodiscard]] bool enterIntoTopTen(const QString& path, const TopTenEntry& entry,
+                                   const WhileWaiting& whileWaiting = {});
 
 // Deletes the file at `path`; every failure is ignored.
 void deleteTopTen(const QString& path);

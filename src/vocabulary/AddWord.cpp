@@ -8,6 +8,7 @@
 #include "platform/TextFile.h"
 #include "platform/TextReader.h"
 #include "platform/TextWriter.h"
+#include "vocabulary/VocabularyFile.h"
 
 namespace kavrel {
 
@@ -103,11 +104,16 @@ std::optional<std::string> textWithWord(std::string_view oldText, std::string_vi
     return textWith(fieldsOf(oldText), word);
 }
 
-AddWordResult addWordToFile(const QString& path, std::string_view word) {
-    const FileBytes old = readWholeFile(path);
+AddWordResult addWordToFile(const QString& path, std::string_view word,
+                            const WhileWaiting& whileWaiting) {
+    FileLock lock(path);
+    if (!lock.lock(whileWaiting)) return AddWordResult::Failed;
+    const FileBytes old = readWholeFile(path, kMostVocabularyBytes);
     if (!old.ok()) return AddWordResult::Failed;
-    std::vector<std::string_view> words =
-        fieldsOf(std::string_view(old.bytes.constData(), std::size_t(old.bytes.size())));
+    std::string_view oldText(old.bytes.constData(), std::size_t(old.bytes.size()));
+    const std::optional<std::string> converted = utf8AsCp1252(oldText);
+    if (converted) oldText = *converted;
+    std::vector<std::string_view> words = fieldsOf(oldText);
     // The vocabulary in memory is the one loaded at start; the file also
     // holds the words added since.
     if (std::find(words.begin(), words.end(), word) != words.end())

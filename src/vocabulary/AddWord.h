@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "game/Vocabulary.h"
+#include "platform/FileLock.h"
 
 namespace kavrel {
 
@@ -64,7 +65,13 @@ enum class AddWordResult {
 
 // Rewrites the vocabulary file at `path` with `word` at its place
 // (textWithWord), replacing the file atomically, unless one of its words
-// equals `word` byte for byte.
-[[nodiscard]] AddWordResult addWordToFile(const QString& path, std::string_view word);
+// equals `word` byte for byte; a file that a text editor saved as UTF-8 is
+// written in Windows-1252 (utf8AsCp1252). The whole change holds the lock of
+// the file, so that a word another instance of the game adds at the same
+// time is not lost (FileLock; `whileWaiting` while the other holds it).
+// Failed when the lock cannot be had, the file is missing, unreadable or
+// larger than kMostVocabularyBytes, or cannot be replaced.
+[[nodiscard]] AddWordResult addWordToFile(const QString& path, std::string_view word,
+                                          const WhileWaiting& whileWaiting = {});
 
 }  // namespace kavrel

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "platform/Cp1252.h"
 #include "platform/TextReader.h"
 #include "platform/TextSyntax.h"
 
@@ -95,11 +97,13 @@ QString vocabularyFileName(Language language) {
 }
 
 VocabularyLoad loadVocabulary(const QString& path) {
-    FileBytes file = readWholeFile(path);
-    if (!file.ok()) return {{}, file.error};
-    const std::string_view text(file.bytes.constData(), std::size_t(file.bytes.size()));
     VocabularyLoad load;
     try {
+        const FileBytes file = readWholeFile(path, kMostVocabularyBytes);
+        if (!file.ok()) return {{}, file.error};
+        std::string_view text(file.bytes.constData(), std::size_t(file.bytes.size()));
+        const std::optional<std::string> converted = utf8AsCp1252(text);
+        if (converted) text = *converted;
         // One reservation instead of many reallocations while a quarter of a
         // million words go in; a file of shorter lines only reallocates.
         load.words.reserve(wordsGuess(text), text.size());

@@ -211,6 +211,14 @@ TEST_F(AddWordToFile, WordsThatOnlyLookAlikeAreNoMatch) {
     EXPECT_EQ(bytesOf("Deutsch.ix"), "MAUS\r\nmaus\r\nMAU\r\nMAUSE\r\n");
 }
 
+TEST_F(AddWordToFile, AUtf8ListIsRewrittenInTheCodePage) {
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        put("Deutsch.ix", mark + "AST\r\n\xC3\x84RGER\r\nHAUS\r\n");
+        ASSERT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::Added);
+        EXPECT_EQ(bytesOf("Deutsch.ix"), "AST\r\n\xC4RGER\r\nHAUS\r\nMAUS\r\n");
+    }
+}
+
 TEST_F(AddWordToFile, MissingFileIsAFailureAndNotCreated) {
     EXPECT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::Failed);
     EXPECT_TRUE(entries().isEmpty());

@@ -75,7 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"QuotedNameWithComma", " 1 \r\n\"Meier, Hans\",3,90\r\n", CountFrom::FirstField,
                  tableOf({{"Meier, Hans", 3, 90}})},
         ReadCase{"LoneLf", " 1 \nGast,14,512\n", CountFrom::FirstLine,
-                 tableOf({{"Gast", 14, 512}})}),
+                 tableOf({{"Gast", 14, 512}})},
+        // What a text editor makes of the file, read as a person reads it.
+        ReadCase{"Utf8ByteOrderMark", "\xEF\xBB\xBF" + kTwo, CountFrom::FirstField,
+                 tableOf({{"Gast", 14, 512}, {"Kavrel", 9, 230}})},
+        ReadCase{"Utf8ByteOrderMarkByLine", "\xEF\xBB\xBF" + kTwo, CountFrom::FirstLine,
+                 tableOf({{"Gast", 14, 512}, {"Kavrel", 9, 230}})},
+        ReadCase{"Utf8NamesAfterTheMark", "\xEF\xBB\xBF 1 \r\nJ\xC3\xB6rg,3,90\r\n",
+                 CountFrom::FirstField, TopTenTable{{u"Jörg"_qs, "3", "90"}}},
+        ReadCase{"BlankLinesBeforeTheCount", "\r\n  \r\n\n" + kTwo, CountFrom::FirstField,
+                 tableOf({{"Gast", 14, 512}, {"Kavrel", 9, 230}})},
+        ReadCase{"BlankLinesBeforeTheCountByLine", "\r\n \t\r\n" + kTwo, CountFrom::FirstLine,
+                 tableOf({{"Gast", 14, 512}, {"Kavrel", 9, 230}})},
+        ReadCase{"TabBeforeTheCount", "\t2\t\r\nGast,14,512\r\nKavrel,9,230\r\n",
+                 CountFrom::FirstField, tableOf({{"Gast", 14, 512}, {"Kavrel", 9, 230}})},
+        ReadCase{"TabBeforeTheCountByLine", " \t 2\r\nGast,14,512\r\nKavrel,9,230\r\n",
+                 CountFrom::FirstLine, tableOf({{"Gast", 14, 512}, {"Kavrel", 9, 230}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TopTenFile : public FileFixture {};

@@ -60,5 +60,34 @@ TEST(Cp1252, AgreesWithTheCodecEverywhere) {
     }
 }
 
+// What a text editor saves as UTF-8 comes back as the code page's bytes;
+// anything that is not such a file, or that the code page cannot carry,
+// is left as it is (nothing).
+struct Utf8Case {
+    const char* name;
+    std::string bytes;
+    std::optional<std::string> cp1252;
+};
+
+class Utf8AsCp1252 : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8AsCp1252, ConvertsOnlyWhatIsUtf8AndFits) {
+    EXPECT_EQ(utf8AsCp1252(GetParam().bytes), GetParam().cp1252);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8AsCp1252,
+    ::testing::Values(Utf8Case{"Ascii", "HAUS\r\n", std::nullopt},
+                      Utf8Case{"Empty", "", std::nullopt},
+                      Utf8Case{"AsciiAfterTheMark", "\xEF\xBB\xBFHAUS\r\n", "HAUS\r\n"},
+                      Utf8Case{"OnlyTheMark", "\xEF\xBB\xBF", ""},
+                      Utf8Case{"Umlauts", "\xC3\x84RGER \xE2\x82\xAC\r\n", "\xC4RGER \x80\r\n"},
+                      Utf8Case{"UmlautsAfterTheMark", "\xEF\xBB\xBF\xC3\x9C", "\xDC"},
+                      Utf8Case{"CodePageBytes", "\xC4RGER\r\n", std::nullopt},
+                      Utf8Case{"CutOffAtTheEnd", "\xC3\x84RGER\xC3", std::nullopt},
+                      Utf8Case{"OutsideTheCodePage", "\xC5\x81\xC3\x93\x44\xC5\xB9", std::nullopt},
+                      Utf8Case{"CodePageBytesAfterTheMark", "\xEF\xBB\xBF\xC4RGER", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kavrel

@@ -17,6 +17,8 @@ namespace {
 using faults::FileFault;
 using faults::ScopedFileFault;
 
+constexpr qint64 kLimit = 1024;
+
 class TextFileTest : public ::testing::Test {
   protected:
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -27,7 +29,9 @@ class TextFileTest : public ::testing::Test {
         file.write(bytes);
     }
 
-    QByteArray bytesOf(const QString& name) const { return readWholeFile(path(name)).bytes; }
+    QByteArray bytesOf(const QString& name) const {
+        return readWholeFile(path(name), kLimit).bytes;
+    }
 
     QStringList entries() const {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -38,18 +42,33 @@ class TextFileTest : public ::testing::Test {
 
 TEST_F(TextFileTest, ReadsAWholeFile) {
     put("a.txt", "HAUS\r\nBAUM");
-    const FileBytes read = readWholeFile(path("a.txt"));
+    const FileBytes read = readWholeFile(path("a.txt"), kLimit);
     EXPECT_TRUE(read.ok());
     EXPECT_EQ(read.bytes, "HAUS\r\nBAUM");
 }
 
 TEST_F(TextFileTest, ReadFailures) {
-    EXPECT_EQ(readWholeFile(path("missing")).error, FileError::Missing);
+    EXPECT_EQ(readWholeFile(path("missing"), kLimit).error, FileError::Missing);
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
-    EXPECT_EQ(readWholeFile(path("sub")).error, FileError::Unreadable);
+    EXPECT_EQ(readWholeFile(path("sub"), kLimit).error, FileError::Unreadable);
     put("a.txt", "x");
     ScopedFileFault fault(FileFault::Read);
-    EXPECT_EQ(readWholeFile(path("a.txt")).error, FileError::Unreadable);
+    EXPECT_EQ(readWholeFile(path("a.txt"), kLimit).error, FileError::Unreadable);
+}
+
+// A reader never takes more than its limit: a whole read refuses a larger
+// file unread, a read of the start takes the limit's worth.
+TEST_F(TextFileTest, ReadsNoMoreThanTheLimit) {
+    put("a.txt", QByteArray(kLimit, 'x'));
+    EXPECT_EQ(readWholeFile(path("a.txt"), kLimit).bytes.size(), kLimit);
+    put("b.txt", QByteArray(kLimit + 1, 'x'));
+    const FileBytes whole = readWholeFile(path("b.txt"), kLimit);
+    EXPECT_EQ(whole.error, FileError::TooLarge);
+    EXPECT_TRUE(whole.bytes.isEmpty());
+    const FileBytes start = readFileStart(path("b.txt"), kLimit);
+    EXPECT_TRUE(start.ok());
+    EXPECT_EQ(start.bytes.size(), kLimit);
+    EXPECT_EQ(readFileStart(path("missing"), kLimit).error, FileError::Missing);
 }
 
 TEST_F(TextFileTest, WriteCreatesAndReplaces) {
@@ -58,7 +77,7 @@ TEST_F(TextFileTest, WriteCreatesAndReplaces) {
     ASSERT_TRUE(writeFileAtomically(path("a.txt"), "two\r\n"));
     EXPECT_EQ(bytesOf("a.txt"), "two\r\n");
     ASSERT_TRUE(writeFileAtomically(path("a.txt"), ""));
-    EXPECT_TRUE(readWholeFile(path("a.txt")).ok());
+    EXPECT_TRUE(readWholeFile(path("a.txt"), kLimit).ok());
     EXPECT_EQ(bytesOf("a.txt"), "");
     EXPECT_EQ(entries(), QStringList{"a.txt"});
 }

@@ -5,7 +5,11 @@
 // file took its name (the directory flush) is no failure.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <QDir>
+#include <QFile>
 #include <functional>
 #include <string>
 
@@ -34,9 +38,7 @@ struct Writer {
 
 // The end of a game: read the table, enter the result, write it back.
 bool enterResult(const QString& path) {
-    const TopTenRead read = readTopTenToUpdate(path);
-    return read.readable &&
-           writeTopTen(path, withNewEntry(read.table, makeTopTenEntry("Neu", 20, 600)));
+    return enterIntoTopTen(path, makeTopTenEntry("Neu", 20, 600));
 }
 
 const std::string kTopTen = " 2 \r\nGast,14,512\r\nKavrel,9,230\r\n";
@@ -135,6 +137,124 @@ TEST_P(BlockedPath, FolderThatIsAFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, BlockedPath,
+                         ::testing::Values("TopTen", "Language", "Vocabulary"));
+
+// What else may stand in the file's place. Only a regular file, or a link to
+// one, is ever replaced; anything else fails as any write failure does, and
+// stays what it was.
+enum class Stand { Fifo, Device, LinkToFifo, LinkToDevice, LinkToDirectory, DanglingLink };
+
+struct StandRow {
+    const char* writer;
+    Stand stand;
+};
+
+const char* standName(Stand stand) {
+    switch (stand) {
+        case Stand::Fifo:
+            return "Fifo";
+        case Stand::Device:
+            return "Device";
+        case Stand::LinkToFifo:
+            return "LinkToFifo";
+        case Stand::LinkToDevice:
+            return "LinkToDevice";
+        case Stand::LinkToDirectory:
+            return "LinkToDirectory";
+        case Stand::DanglingLink:
+            return "DanglingLink";
+    }
+    return "?";
+}
+
+void PrintTo(const StandRow& row, std::ostream* os) {
+    *os << row.writer << " " << standName(row.stand);
+}
+
+// The kind of what stands at `path`, not following a link: S_IFIFO, S_IFLNK...
+mode_t kindAt(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+class NotAFile : public FileFixture, public ::testing::WithParamInterface<StandRow> {
+  protected:
+    // A FIFO or a device (the null device's numbers) made at `name`.
+    bool make(const QString& name, bool device) const {
+        const QByteArray at = QFile::encodeName(path(name));
+        return device ? ::mknod(at.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
+                      : ::mkfifo(at.constData(), 0666) == 0;
+    }
+    bool link(const QString& name, const QString& target) const {
+        return QFile::link(target, path(name));
+    }
+};
+
+TEST_P(NotAFile, WriteFailsAndLeavesItAsItWas) {
+    const Writer w = writer(GetParam().writer);
+    const Stand stand = GetParam().stand;
+    const bool device = stand == Stand::Device || stand == Stand::LinkToDevice;
+    bool made = false;
+    switch (stand) {
+        case Stand::Fifo:
+        case Stand::Device:
+            made = make(w.file, device);
+            break;
+        case Stand::LinkToFifo:
+        case Stand::LinkToDevice:
+            made = make("target", device) && link(w.file, "target");
+            break;
+        case Stand::LinkToDirectory:
+            made = QDir(path("")).mkdir("target") && link(w.file, "target");
+            break;
+        case Stand::DanglingLink:
+            made = link(w.file, "target");
+            break;
+    }
+    if (!made && device) GTEST_SKIP() << "cannot make a device node here (needs root)";
+    ASSERT_TRUE(made);
+    const QStringList before = entries();
+    const mode_t kind = kindAt(path(w.file));
+    const mode_t targetKind = kindAt(path("target"));
+
+    EXPECT_FALSE(w.write(path(w.file)));
+    EXPECT_EQ(kindAt(path(w.file)), kind);
+    EXPECT_EQ(kindAt(path("target")), targetKind);
+    EXPECT_EQ(entries(), before);
+}
+
+std::vector<StandRow> standRows() {
+    std::vector<StandRow> rows;
+    for (const char* w : {"TopTen", "Language", "Vocabulary"})
+        for (Stand s : {Stand::Fifo, Stand::Device, Stand::LinkToFifo, Stand::LinkToDevice,
+                        Stand::LinkToDirectory, Stand::DanglingLink})
+            rows.push_back({w, s});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NotAFile, ::testing::ValuesIn(standRows()), [](const auto& info) {
+    return std::string(info.param.writer) + "_" + standName(info.param.stand);
+});
+
+// Players keep their files in a dotfile manager: a link to a regular file is
+// followed, and the link stays.
+class LinkToAFile : public FileFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkToAFile, TheFileItPointsToIsReplaced) {
+    const Writer w = writer(GetParam());
+    makeDirectory("dotfiles");
+    put("dotfiles/" + w.file, w.before.value_or(""));
+    ASSERT_TRUE(QFile::link("dotfiles/" + w.file, path(w.file)));
+    EXPECT_TRUE(w.write(path(w.file)));
+    EXPECT_EQ(bytesOf("dotfiles/" + w.file), w.after);
+    EXPECT_EQ(kindAt(path(w.file)), mode_t(S_IFLNK));
+    QStringList expected{w.file, "dotfiles"};
+    expected.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(QDir(path("dotfiles")).entryList(QDir::Files | QDir::Hidden), QStringList{w.file});
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, LinkToAFile,
                          ::testing::Values("TopTen", "Language", "Vocabulary"));
 
 // The view shows nothing for a file it cannot read; the end of a game, which

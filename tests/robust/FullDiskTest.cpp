@@ -97,11 +97,7 @@ struct DiskWriter {
 
 const DiskWriter kWriters[] = {
     {"TopTen", "Kavrel.top", " 1 \r\nGast,14,512\r\n",
-     [](const QString& p) {
-         const TopTenRead read = readTopTenToUpdate(p);
-         return read.readable &&
-                writeTopTen(p, withNewEntry(read.table, makeTopTenEntry("Neu", 20, 600)));
-     },
+     [](const QString& p) { return enterIntoTopTen(p, makeTopTenEntry("Neu", 20, 600)); },
      " 2 \r\nNeu,20,600\r\nGast,14,512\r\n"},
     {"Language", "Kavrel.ini", "deutsch\r\n",
      [](const QString& p) { return writeLanguageFile(p, Language::English); }, "english\r\n"},

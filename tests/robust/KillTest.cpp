@@ -4,7 +4,8 @@
 // must be complete: byte for byte the version before the write that was
 // running or the one after it, and it must load. A temporary file the kill
 // left behind may stay (nothing can remove it at that instant), but never
-// under a name the game loads.
+// under a name the game loads. The lock of the rewrite a kill interrupted
+// stays too, and the next child must take it over.
 //
 // The child reports each finished rewrite through a pipe, so after a kill
 // the test knows that c rewrites were complete and the file must hold
@@ -199,17 +200,28 @@ class KillTest : public ::testing::TestWithParam<Rewritten> {
         }
     }
 
-    // Temporary files a kill left, named after the file with a suffix; any
-    // other entry fails the test. They are removed so the next round starts
-    // clean.
-    int removeStrays() const {
+    // Temporary files a kill left, named after the file with a suffix, and the
+    // lock of the rewrite it interrupted (with the locks QLockFile takes to
+    // remove a lock); any other entry fails the test. The temporary files are
+    // removed so the next round starts clean. The lock stays when `keepLock`:
+    // the next child must then take it over, as the next instance of the
+    // game would; taking it over makes a child's first rewrite slower, so
+    // every other round starts without one, and kills land in every step of
+    // a rewrite as well. Returns the number of temporary files.
+    int removeStrays(bool keepLock) const {
         const QString file = fileNameOf(GetParam());
         const QRegularExpression temporary(
             QStringLiteral("^%1\\.\\w{6}$").arg(QRegularExpression::escape(file)));
+        const QRegularExpression lock(
+            QStringLiteral("^%1\\.lock(\\.rmlock)*$").arg(QRegularExpression::escape(file)));
         int strays = 0;
         for (const QString& name :
              QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
             if (name == file) continue;
+            if (lock.match(name).hasMatch()) {
+                if (!keepLock) QFile::remove(dir_.filePath(name));
+                continue;
+            }
             EXPECT_TRUE(temporary.match(name).hasMatch()) << name.toStdString();
             QFile::remove(dir_.filePath(name));
             ++strays;
@@ -245,13 +257,13 @@ TEST_P(KillTest, FileIsAlwaysTheOldOrTheNewVersion) {
         const long v = completeVersion(readAll(path_), k, child.reported());
         ASSERT_GE(v, 0);
         k = std::size_t(v);
-        removeStrays();
+        removeStrays(false);
     }
 
     std::mt19937 random(20261213);
     std::uniform_int_distribution<long> delay(0, window.count());
     const int kills = killsPerFile();
-    int beforeFirstWrite = 0, afterReport = 0, betweenWriteAndReport = 0, strays = 0;
+    int beforeFirstWrite = 0, afterReport = 0, betweenWriteAndReport = 0, strays = 0, locksLeft = 0;
     const auto start = Clock::now();
     for (int round = 0; round < kills; ++round) {
         Child child(GetParam(), path_, k);
@@ -269,7 +281,9 @@ TEST_P(KillTest, FileIsAlwaysTheOldOrTheNewVersion) {
         if (c > 0 && v == long(k) + c) ++afterReport;
         k = std::size_t(v);
         expectLoads(k);
-        strays += removeStrays();
+        const bool keepLock = round % 2 == 0;
+        strays += removeStrays(keepLock);
+        if (keepLock && QFile::exists(path_ + QStringLiteral(".lock"))) ++locksLeft;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
@@ -278,10 +292,12 @@ TEST_P(KillTest, FileIsAlwaysTheOldOrTheNewVersion) {
               << window.count() << " us; "
               << "file unchanged " << beforeFirstWrite << ", new version not yet reported "
               << betweenWriteAndReport << ", killed after a reported rewrite " << afterReport
-              << "; stray temporary files " << strays << std::endl;
+              << "; stray temporary files " << strays << ", locks left to take over " << locksLeft
+              << std::endl;
     RecordProperty("kills", kills);
     RecordProperty("rewrites", int(k));
     RecordProperty("strays", strays);
+    RecordProperty("locksLeft", locksLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KillTest,

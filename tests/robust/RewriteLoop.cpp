@@ -14,8 +14,8 @@ std::uint64_t mix(std::uint64_t x) {
     return x;
 }
 
-// Three to ten capitals, now and then an Ä, so the words go to every part of
-// the file.
+}  // namespace
+
 std::string wordFor(std::uint64_t i) {
     std::uint64_t h = mix(i + 1);
     std::string word(3 + h % 8, 'A');
@@ -26,14 +26,11 @@ std::string wordFor(std::uint64_t i) {
     return word;
 }
 
-// Names the file must quote or carry in Windows-1252 among plain ones.
 TopTenEntry entryFor(std::uint64_t i) {
     static const char* const names[] = {"Gast", "Meier, Hans", "J\xC3\xB6rg", "  Ada", "Kavrel"};
     const QString name = QString::fromUtf8(names[i % 5]) + QString::number(i);
     return makeTopTenEntry(name, long(i % 40), long(mix(i) % 2000));
 }
-
-}  // namespace
 
 const char* kindName(Rewritten kind) {
     return kind == Rewritten::Vocabulary ? "vocabulary" : "topten";
@@ -58,8 +55,7 @@ bool rewriteStep(Rewritten kind, const QString& path, std::uint64_t i) {
     // A word drawn twice is found in the file and left there: no failure.
     if (kind == Rewritten::Vocabulary)
         return addWordToFile(path, wordFor(i)) != AddWordResult::Failed;
-    const TopTenRead read = readTopTenToUpdate(path);
-    return read.readable && writeTopTen(path, withNewEntry(read.table, entryFor(i)));
+    return enterIntoTopTen(path, entryFor(i));
 }
 
 }  // namespace kavrel::robust

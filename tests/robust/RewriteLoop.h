@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "topten/TopTen.h"
+
 namespace kavrel::robust {
 
 enum class Rewritten { Vocabulary, TopTen };
@@ -20,6 +22,13 @@ Rewritten kindOf(const std::string& name);
 // small vocabulary, or a Top 10 table of three entries.
 QString fileNameOf(Rewritten kind);
 std::string seedText(Rewritten kind);
+
+// The word step i adds: three to ten capitals, now and then an Ä, so the
+// words go to every part of the file.
+std::string wordFor(std::uint64_t i);
+// The result step i enters: names the file must quote or carry in
+// Windows-1252 among plain ones.
+TopTenEntry entryFor(std::uint64_t i);
 
 // Step i on the file at `path`, through the game's own readers and writers.
 // False when the rewrite failed.

@@ -270,20 +270,23 @@ void MainWindowStartUpTest::unwritableLanguageFileStillStarts() {
 
 void MainWindowStartUpTest::missingVocabularyEndsBeforeTheWindowIsShown_data() {
     QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("giant");  // a file far larger than memory, not none
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("German") << QByteArray("deutsch\r\n")
-                            << QStringLiteral(
-                                   "Fataler Fehler !  \r\nDer Wortschatz kann nicht geladen "
-                                   "werden.  ")
+    const QString german =
+        QStringLiteral("Fataler Fehler !  \r\nDer Wortschatz kann nicht geladen werden.  ");
+    const QString english = QStringLiteral("Fatal Error !  \r\nCan't load the vocabulary.  ");
+    QTest::newRow("German") << QByteArray("deutsch\r\n") << false << german
                             << QStringLiteral("Kavrel: Fataler Fehler");
-    QTest::newRow("English") << QByteArray("english\r\n")
-                             << QStringLiteral("Fatal Error !  \r\nCan't load the vocabulary.  ")
+    QTest::newRow("English") << QByteArray("english\r\n") << false << english
                              << QStringLiteral("Kavrel: Fatal Error");
+    QTest::newRow("English, 64 GiB")
+        << QByteArray("english\r\n") << true << english << QStringLiteral("Kavrel: Fatal Error");
 }
 
 void MainWindowStartUpTest::missingVocabularyEndsBeforeTheWindowIsShown() {
     QFETCH(QByteArray, ini);
+    QFETCH(bool, giant);
     QFETCH(QString, text);
     QFETCH(QString, title);
     MainWindowFixture f;
@@ -291,7 +294,14 @@ void MainWindowStartUpTest::missingVocabularyEndsBeforeTheWindowIsShown() {
     // The other language's file does not stand in for the missing one.
     f.write("Deutsch.ix", "HAUS\r\n");
     f.write(ini.startsWith("english") ? "Deutsch.ix" : "English.ix", "HOUSE\r\n");
-    QFile::remove(ini.startsWith("english") ? "English.ix" : "Deutsch.ix");
+    const QString own = ini.startsWith("english") ? "English.ix" : "Deutsch.ix";
+    QFile::remove(own);
+    if (giant) {
+        // Sparse: it takes no room on the disk.
+        QFile file(own);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(64) << 30))
+            QSKIP("no sparse files of 64 GiB here");
+    }
     MainWindow& w = f.start();
     QVERIFY(!f.loaded);
     QCOMPARE(f.dialogs.shown().size(), std::size_t(1));

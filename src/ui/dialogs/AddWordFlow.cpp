@@ -1,5 +1,6 @@
 #include "ui/dialogs/AddWordTexts.h"
 #include "ui/dialogs/Flows.h"
+#include "ui/dialogs/Hourglass.h"
 #include "vocabulary/AddWord.h"
 #include "vocabulary/VocabularyFile.h"
 
@@ -23,7 +24,10 @@ void addWord(QWidget* main, Language language, const Vocabulary& vocabulary, Dia
                             texts.ruleTitle);
             return;
     }
-    switch (addWordToFile(vocabularyFileName(language), word.bytes)) {
+    const QString file = vocabularyFileName(language);
+    const AddWordResult added = withHourglass(
+        [&](const WhileWaiting& wait) { return addWordToFile(file, word.bytes, wait); });
+    switch (added) {
         case AddWordResult::Added:
             dialogs.message(main, texts.done, MsgStyle::Information, texts.doneTitle);
             return;

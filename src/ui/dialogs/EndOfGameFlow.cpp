@@ -4,6 +4,7 @@
 #include "ui/dialogs/EndOfGameTexts.h"
 #include "ui/dialogs/Flows.h"
 #include "ui/dialogs/GameOverDialog.h"
+#include "ui/dialogs/Hourglass.h"
 #include "ui/dialogs/NameEntryDialog.h"
 
 namespace kavrel::dialogs {
@@ -28,18 +29,19 @@ QString askName(QWidget* main, Language language, Dialogs& dialogs, const ShowMo
 void runEndOfGame(QWidget* main, Language language, const GameResult& result, Dialogs& dialogs,
                   const ShowModal& showModal) {
     const QString file = topTenFileName();
-    const TopTenRead read = readTopTenToUpdate(file, CountFrom::FirstField);
-    const TopTenTable& table = read.table;
-    if (!qualifiesForTopTen(table, result.score)) {
+    if (!qualifiesForTopTen(readTopTen(file, CountFrom::FirstField), result.score)) {
         GameOverDialog gameOverDialog(main, language);
         showModal(gameOverDialog);
         return;
     }
     const QString name = askName(main, language, dialogs, showModal);
-    const TopTenTable entered =
-        withNewEntry(table, makeTopTenEntry(name, result.wordsFound, result.score));
-    // A table that could not be read is kept rather than replaced.
-    if (!read.readable || !writeTopTen(file, entered)) reportWriteFailure(main, language, dialogs);
+    // The name may have taken a while, and another instance of the game may
+    // have entered its result meanwhile: the entry goes into the table as it
+    // is now. A table that could not be read is kept rather than replaced.
+    const TopTenEntry entry = makeTopTenEntry(name, result.wordsFound, result.score);
+    if (!withHourglass(
+            [&](const WhileWaiting& wait) { return enterIntoTopTen(file, entry, wait); }))
+        reportWriteFailure(main, language, dialogs);
 }
 
 }  // namespace kavrel::dialogs

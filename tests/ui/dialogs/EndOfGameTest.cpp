@@ -2,10 +2,16 @@
 // own, the name entry and game-over dialogs driven by a script, the message
 // boxes by the scripted double.
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMainWindow>
+#include <QTimer>
 #include <QtTest>
+#include <memory>
+#include <optional>
 
 #include "ScriptedModal.h"
 #include "TopTenFiles.h"
@@ -59,6 +65,10 @@ class EndOfGameTest : public QObject {
     void dialogTexts();
     void damagedFileStillGivesValidTable_data();
     void damagedFileStillGivesValidTable();
+    void unreadableTableIsKeptBesideTheNewOne_data();
+    void unreadableTableIsKeptBesideTheNewOne();
+    void secondUnreadableTableGetsABackupOfItsOwn();
+    void waitsWithTheHourglassWhileAnotherInstanceWrites();
 };
 
 void EndOfGameTest::qualification_data() {
@@ -74,8 +84,6 @@ void EndOfGameTest::qualification_data() {
     QTest::newRow("empty file counts as no table")
         << QByteArray("") << 512L << 14L << "Gast"
         << "nameEntryDialog" << topTenFile({{"Gast", 14, 512}});
-    QTest::newRow("count without a number") << QByteArray("xyz\r\nAlt,1,5\r\n") << 7L << 1L << "Neu"
-                                            << "nameEntryDialog" << topTenFile({{"Neu", 1, 7}});
 
     QList<TopTenLine> nineAfter = nineEntries();
     nineAfter.append({"Neu", 3, 50});
@@ -319,10 +327,6 @@ void EndOfGameTest::damagedFileStillGivesValidTable_data() {
     QTest::newRow("fewer entries than the count")
         << QByteArray(" 5 \r\nA,3,300\r\nB,2,200\r\n")
         << topTenFile({{"A", 3, 300}, {"B", 2, 200}, {"Neu", 1, 150}});
-    QTest::newRow("negative count")
-        << QByteArray("-3\r\nA,3,300\r\n") << topTenFile({{"Neu", 1, 150}});
-    QTest::newRow("binary garbage")
-        << QByteArray("\x00\xFF\x01,\"\r\n\x7F", 8) << topTenFile({{"Neu", 1, 150}});
 }
 
 void EndOfGameTest::damagedFileStillGivesValidTable() {
@@ -341,6 +345,92 @@ void EndOfGameTest::damagedFileStillGivesValidTable() {
 
     QVERIFY(dialogs.shown().empty());
     QCOMPARE(WorkDir::read(kTopFile), after);
+}
+
+namespace {
+
+// Ends a game of 150 points in the working directory, entering "Neu".
+void enterNeu(std::size_t* boxes) {
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    ScriptedModal modal;
+    modal.then(enterNames({"Neu"}, nullptr));
+    const GameResult result{150, 1};
+    runEndOfGame(&main, Language::German, result, dialogs, modal.show());
+    *boxes = dialogs.shown().size();
+}
+
+const QString kBackup = QStringLiteral("Kavrel.top.bak");
+
+}  // namespace
+
+void EndOfGameTest::unreadableTableIsKeptBesideTheNewOne_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("count without a number") << QByteArray("xyz\r\nAlt,1,5\r\n");
+    QTest::newRow("no count line") << QByteArray("Gast,14,512\r\nKavrel,9,230\r\n");
+    QTest::newRow("negative count") << QByteArray("-3\r\nA,3,300\r\n");
+    QTest::newRow("binary garbage") << QByteArray("\x00\xFF\x01,\"\r\n\x7F", 8);
+    const QString table = QStringLiteral(" 2 \r\nGast,14,512\r\nKavrel,9,230\r\n");
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE") +
+                                   QByteArray(reinterpret_cast<const char*>(table.utf16()),
+                                              table.size() * 2);
+}
+
+// A file that holds something, but no table a person could read either, is
+// neither read as a table nor lost: the new table takes its place, and the
+// file itself is kept beside it.
+void EndOfGameTest::unreadableTableIsKeptBesideTheNewOne() {
+    QFETCH(QByteArray, before);
+    WorkDir dir;
+    QVERIFY(WorkDir::write(kTopFile, before));
+    std::size_t boxes = 0;
+    enterNeu(&boxes);
+    QCOMPARE(boxes, std::size_t(0));
+    QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Neu", 1, 150}}));
+    QCOMPARE(WorkDir::read(kBackup), before);
+    QCOMPARE(dir.files(), (QStringList{kTopFile, kBackup}));
+}
+
+void EndOfGameTest::secondUnreadableTableGetsABackupOfItsOwn() {
+    WorkDir dir;
+    QVERIFY(WorkDir::write(kTopFile, "first"));
+    std::size_t boxes = 0;
+    enterNeu(&boxes);
+    QVERIFY(WorkDir::write(kTopFile, "second"));
+    enterNeu(&boxes);
+    QCOMPARE(boxes, std::size_t(0));
+    QCOMPARE(WorkDir::read(kBackup), QByteArray("first"));
+    QCOMPARE(WorkDir::read("Kavrel.top.2.bak"), QByteArray("second"));
+    QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Neu", 1, 150}}));
+    // A readable table is rewritten as ever, without a backup.
+    enterNeu(&boxes);
+    QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Neu", 1, 150}, {"Neu", 1, 150}}));
+    QCOMPARE(dir.files(), (QStringList{kTopFile, "Kavrel.top.2.bak", kBackup}));
+}
+
+// Another instance holds the table for a moment: the entry waits for it under
+// the hourglass, while the event loop runs on, and then goes in.
+void EndOfGameTest::waitsWithTheHourglassWhileAnotherInstanceWrites() {
+    WorkDir dir;
+    QVERIFY(WorkDir::write(kTopFile, topTenFile({{"Alt", 1, 5}})));
+    auto other = std::make_unique<QLockFile>(kTopFile + ".lock");
+    QVERIFY(other->tryLock(0));
+    std::optional<Qt::CursorShape> pointerWhileWaiting;
+    QTimer::singleShot(100, [&] {
+        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+            pointerWhileWaiting = cursor->shape();
+        other.reset();
+    });
+
+    std::size_t boxes = 0;
+    enterNeu(&boxes);
+
+    QCOMPARE(pointerWhileWaiting, std::optional(Qt::WaitCursor));
+    QVERIFY(!other);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(boxes, std::size_t(0));
+    QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Neu", 1, 150}, {"Alt", 1, 5}}));
+    QCOMPARE(dir.files(), QStringList{kTopFile});
 }
 
 QTEST_MAIN(EndOfGameTest)
