@@ -1,0 +1,71 @@
+#pragma once
+// The words of a vocabulary that a board line can hold, in character-code
+// order, one at a time and without an array of that order: the order in
+// which the WordIndex lays out its tree. Vocabulary files come in a few
+// ascending runs (the shipped ones are grouped by length, each group
+// sorted), so the runs are found in one pass and merged through a heap of
+// their first words; any other order is merged just the same, only with more
+// runs.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/Vocabulary.h"
+
+namespace kavrel {
+
+inline constexpr std::size_t kMaxIndexedLength = 13;
+
+class SortedWords {
+  public:
+    // With `consumed` (the same vocabulary as `words`), the memory of the
+    // words already passed is given back as the merge goes on
+    // (Vocabulary::release), so that the words and a structure built from
+    // them need not be resident at once; they can then not be read
+    // afterwards.
+    explicit SortedWords(const Vocabulary& words, Vocabulary* consumed = nullptr);
+
+    // The next word, or false when every indexed word has been given.
+    // Equal words come next to each other, the earliest first.
+    bool next();
+    std::string_view word() const { return word_; }
+    std::uint32_t position() const { return position_; }
+
+    // What the runs' pass saw besides: the bytes of the indexed words, the
+    // first empty word, and the words longer than a board line.
+    const std::vector<bool>& usedBytes() const { return usedBytes_; }
+    std::optional<std::uint32_t> firstEmpty() const { return firstEmpty_; }
+    const std::vector<std::uint32_t>& longWords() const { return longWords_; }
+
+  private:
+    struct Run {
+        std::uint32_t next = 0;  // the word after the head
+        std::uint32_t end = 0;
+        std::uint32_t released = 0;  // words before this one are given back
+    };
+    struct Head {
+        std::string_view word;
+        std::uint32_t position = 0;
+        std::uint32_t run = 0;
+    };
+
+    void findRuns();
+    // Puts the run's next indexed word on the heap, if it has one.
+    bool advance(std::uint32_t run);
+    void releasePassed(Run& run, std::uint32_t head);
+
+    const Vocabulary& words_;
+    Vocabulary* consumed_;
+    std::vector<Run> runs_;
+    std::vector<Head> heap_;
+    std::string_view word_;
+    std::uint32_t position_ = 0;
+    std::vector<bool> usedBytes_ = std::vector<bool>(256, false);
+    std::optional<std::uint32_t> firstEmpty_;
+    std::vector<std::uint32_t> longWords_;
+};
+
+}  // namespace kavrel
