@@ -119,7 +119,9 @@ TEST(WordIndex, ABuildThatGivesTheWordsBackAnswersAsOneThatKeepsThem) {
             const WordMatch expected = plain.find(line, minLength);
             const WordMatch actual = consumed.find(line, minLength);
             ASSERT_EQ(actual.pos, expected.pos) << line;
-            if (expected) ASSERT_EQ(actual.index, expected.index) << line;
+            if (expected) {
+                ASSERT_EQ(actual.index, expected.index) << line;
+            }
         }
     }
     for (std::size_t i = 0; i < words.size(); i += 97) EXPECT_TRUE(consumed.contains(words[i]));
@@ -139,8 +141,8 @@ TEST(WordIndex, KnowsEachWordExactly) {
     const Vocabulary words =
         vocabularyOf({"HAUS", "HAUSTIER", "", "ABCDEFGHIJKLMNOP", std::string("A\0B", 3)});
     const WordIndex index(words);
-    for (const std::string word :
-         {"HAUS", "HAUSTIER", "", "ABCDEFGHIJKLMNOP", std::string("A\0B", 3)})
+    for (const std::string& word : std::vector<std::string>{
+             "HAUS", "HAUSTIER", "", "ABCDEFGHIJKLMNOP", std::string("A\0B", 3)})
         EXPECT_TRUE(index.contains(word)) << word;
     for (const std::string word : {"HAU", "HAUST", "HAUSTIERE", "haus", "ABCDEFGHIJKLMNO", "A"})
         EXPECT_FALSE(index.contains(word)) << word;
