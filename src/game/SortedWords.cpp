@@ -18,8 +18,9 @@ bool later(const auto& a, const auto& b) {
     return order != 0 ? order > 0 : a.position > b.position;
 }
 
-// Words given back at once: a page or more of them, not one at a time.
-constexpr std::uint32_t kReleaseStep = 4096;
+// Words given back at once: a few pages of them, not one at a time, and so
+// few that those still held in each run do not add up to much.
+constexpr std::uint32_t kReleaseStep = 1024;
 
 }  // namespace
 
@@ -44,14 +45,22 @@ void SortedWords::findRuns() {
             continue;
         }
         for (const char c : word) usedBytes_[static_cast<unsigned char>(c)] = true;
+        std::size_t shared = 0;
         if (!inRun || word < previous) {
             if (inRun) runs_.back().end = position;
-            runs_.push_back(Run{position, position, position});
+            runs_.push_back(Run{position, position, position, position});
             inRun = true;
+        } else {
+            shared = static_cast<std::size_t>(
+                std::mismatch(word.begin(), word.end(), previous.begin(), previous.end()).first -
+                word.begin());
         }
+        for (std::size_t d = shared + 1; d <= word.size(); ++d) ++nodesAtMost_[d];
+        ++wordsOfLength_[word.size()];
         previous = word;
     }
     if (inRun) runs_.back().end = static_cast<std::uint32_t>(words_.size());
+    nodesAtMost_[0] = 1;
 }
 
 bool SortedWords::advance(std::uint32_t r) {
@@ -82,7 +91,9 @@ bool SortedWords::next() {
 
 void SortedWords::releasePassed(Run& run, std::uint32_t head) {
     if (head - run.released < kReleaseStep) return;
-    consumed_->release(run.released, head);
+    // From the run's start each time: a step's words seldom fill whole
+    // pages, and only whole pages are given back.
+    consumed_->release(run.start, head);
     run.released = head;
 }
 

@@ -7,6 +7,7 @@
 // their first words; any other order is merged just the same, only with more
 // runs.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,14 +37,22 @@ class SortedWords {
 
     // What the runs' pass saw besides: the bytes of the indexed words, the
     // first empty word, and the words longer than a board line.
-    const std::vector<bool>& usedBytes() const { return usedBytes_; }
+    const std::array<bool, 256>& usedBytes() const { return usedBytes_; }
     std::optional<std::uint32_t> firstEmpty() const { return firstEmpty_; }
     const std::vector<std::uint32_t>& longWords() const { return longWords_; }
+    // Per depth 0..13, at least as many as the tree of the words has nodes
+    // there (the distinct prefixes of that length within each run, added up)
+    // and words end there, so that its levels can be allocated once and
+    // never copied while they grow.
+    using DepthCounts = std::array<std::size_t, kMaxIndexedLength + 1>;
+    const DepthCounts& nodesAtMost() const { return nodesAtMost_; }
+    const DepthCounts& wordsOfLength() const { return wordsOfLength_; }
 
   private:
     struct Run {
         std::uint32_t next = 0;  // the word after the head
         std::uint32_t end = 0;
+        std::uint32_t start = 0;
         std::uint32_t released = 0;  // words before this one are given back
     };
     struct Head {
@@ -63,9 +72,11 @@ class SortedWords {
     std::vector<Head> heap_;
     std::string_view word_;
     std::uint32_t position_ = 0;
-    std::vector<bool> usedBytes_ = std::vector<bool>(256, false);
+    std::array<bool, 256> usedBytes_{};
     std::optional<std::uint32_t> firstEmpty_;
     std::vector<std::uint32_t> longWords_;
+    DepthCounts nodesAtMost_{};
+    DepthCounts wordsOfLength_{};
 };
 
 }  // namespace kavrel

@@ -41,8 +41,11 @@ WordIndex::WordIndex(const Vocabulary& words, Vocabulary* consumed) {
     emptyWord_ = sorted.firstEmpty();
     keepLongWords(words, sorted.longWords());
     numberBytes(sorted.usedBytes());
-    levels_.resize(2);
-    levels_[0].blocks.push_back(Block{});
+    if (words.size() >= (std::size_t{1} << 24)) positionBytes_ = 4;
+    reserveLevels(sorted);
+    levels_[0].firstChild.push_back(0);
+    levels_[0].firstWord.push_back(0);
+    levels_[0].wordNodes.push_back(0);
     levels_[0].childOffset.push_back(0);
     levels_[0].bits.assign(stride_, 0);
 
@@ -56,6 +59,26 @@ WordIndex::WordIndex(const Vocabulary& words, Vocabulary* consumed) {
         rootChild_[b] = child(0, 0, static_cast<unsigned char>(b));
 }
 
+// Room that is reserved but never written takes no room in RAM; room
+// outgrown would be copied, the old and the new resident at once.
+void WordIndex::reserveLevels(const SortedWords& sorted) {
+    std::size_t depths = 2;
+    for (std::size_t d = 1; d <= kMaxIndexedLength; ++d)
+        if (sorted.nodesAtMost()[d] > 0) depths = d + 2;
+    levels_.resize(depths);
+    for (std::size_t d = 0; d <= kMaxIndexedLength && d < depths; ++d) {
+        const std::size_t nodes = sorted.nodesAtMost()[d];
+        Level& level = levels_[d];
+        level.bits.reserve(nodes * stride_);
+        level.childOffset.reserve(nodes);
+        const std::size_t blocks = (nodes >> blockShift_) + 1;
+        level.firstChild.reserve(blocks);
+        level.firstWord.reserve(blocks);
+        level.wordNodes.reserve(blocks);
+        level.positions.reserve(sorted.wordsOfLength()[d] * positionBytes_);
+    }
+}
+
 void WordIndex::keepLongWords(const Vocabulary& words,
                               const std::vector<std::uint32_t>& positions) {
     for (const std::uint32_t p : positions) longWords_.add(words[p]);
@@ -64,7 +87,7 @@ void WordIndex::keepLongWords(const Vocabulary& words,
 
 // Numbered in ascending order, so that the ordered words meet the children of
 // a node in the order of their bits.
-void WordIndex::numberBytes(const std::vector<bool>& used) {
+void WordIndex::numberBytes(const std::array<bool, 256>& used) {
     code_.fill(-1);
     std::int16_t next = 0;
     for (std::size_t b = 0; b < code_.size(); ++b)
@@ -90,10 +113,11 @@ void WordIndex::appendNode(std::size_t depth, unsigned char b) {
     // All nodes before this one have their children already: they are the
     // first `below` nodes of the level below, and this node's come next.
     if ((node & ((std::size_t{1} << blockShift_) - 1)) == 0) {
-        level.blocks.push_back(Block{static_cast<std::uint32_t>(below),
-                                     static_cast<std::uint32_t>(level.positions.size()), 0});
+        level.firstChild.push_back(static_cast<std::uint32_t>(below));
+        level.firstWord.push_back(static_cast<std::uint32_t>(level.words(positionBytes_)));
+        level.wordNodes.push_back(0);
     }
-    level.childOffset.push_back(static_cast<std::uint8_t>(below - level.blocks.back().firstChild));
+    level.childOffset.push_back(static_cast<std::uint8_t>(below - level.firstChild.back()));
     level.bits.resize(level.bits.size() + stride_, 0);
 
     Level& above = levels_[depth - 1];
@@ -106,15 +130,30 @@ void WordIndex::appendNode(std::size_t depth, unsigned char b) {
 void WordIndex::markWord(std::size_t depth, std::uint32_t position) {
     Level& level = levels_[depth];
     const std::size_t node = level.size() - 1;
-    Block& block = level.blocks.back();
+    std::uint8_t& wordNodes = level.wordNodes.back();
     const auto bit = static_cast<std::uint8_t>(1u << (node & ((1u << blockShift_) - 1)));
-    if (block.wordNodes & bit) {
+    const std::size_t words = level.words(positionBytes_);
+    if (wordNodes & bit) {
         // A repeat: its word is the last one of the level.
-        level.positions.back() = std::min(level.positions.back(), position);
+        setPosition(level, words - 1, std::min(positionAt(level, words - 1), position));
         return;
     }
-    block.wordNodes |= bit;
-    level.positions.push_back(position);
+    wordNodes |= bit;
+    level.positions.resize(level.positions.size() + positionBytes_);
+    setPosition(level, words, position);
+}
+
+std::uint32_t WordIndex::positionAt(const Level& level, std::size_t word) const {
+    const std::uint8_t* at = &level.positions[word * positionBytes_];
+    std::uint32_t position = at[0] | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16;
+    if (positionBytes_ == 4) position |= std::uint32_t{at[3]} << 24;
+    return position;
+}
+
+void WordIndex::setPosition(Level& level, std::size_t word, std::uint32_t position) const {
+    std::uint8_t* at = &level.positions[word * positionBytes_];
+    for (std::size_t b = 0; b < positionBytes_; ++b)
+        at[b] = static_cast<std::uint8_t>(position >> (8 * b));
 }
 
 std::uint32_t WordIndex::child(std::size_t depth, std::uint32_t node, unsigned char b) const {
@@ -126,7 +165,7 @@ std::uint32_t WordIndex::child(std::size_t depth, std::uint32_t node, unsigned c
     if (((bits >> (c % 32)) & 1) == 0) return kNone;
     std::uint32_t rank = bitCount(bits & ((std::uint32_t{1} << (c % 32)) - 1));
     if (c >= 32) rank += childrenBefore(at, c / 32);
-    return level.blocks[node >> blockShift_].firstChild + level.childOffset[node] + rank;
+    return level.firstChild[node >> blockShift_] + level.childOffset[node] + rank;
 }
 
 // Only for vocabularies with more than 32 distinct bytes, kept out of the way
@@ -139,10 +178,11 @@ std::uint32_t WordIndex::childrenBefore(const std::uint32_t* bitmap, int words) 
 
 std::uint32_t WordIndex::wordAt(std::size_t depth, std::uint32_t node) const {
     const Level& level = levels_[depth];
-    const Block& block = level.blocks[node >> blockShift_];
+    const std::uint32_t block = node >> blockShift_;
+    const std::uint32_t wordNodes = level.wordNodes[block];
     const std::uint32_t n = node & ((1u << blockShift_) - 1);
-    if (((block.wordNodes >> n) & 1) == 0) return kNone;
-    return level.positions[block.firstWord + bitCount(block.wordNodes & ((1u << n) - 1))];
+    if (((wordNodes >> n) & 1) == 0) return kNone;
+    return positionAt(level, level.firstWord[block] + bitCount(wordNodes & ((1u << n) - 1)));
 }
 
 WordMatch WordIndex::find(std::string_view line, int minLength) const {
@@ -203,9 +243,11 @@ std::size_t WordIndex::nodeCount() const {
 std::size_t WordIndex::byteSize() const {
     std::size_t bytes = 0;
     for (const Level& level : levels_) {
-        bytes += level.bits.capacity() * sizeof(std::uint32_t) + level.childOffset.capacity() +
-                 level.blocks.capacity() * sizeof(Block) +
-                 level.positions.capacity() * sizeof(std::uint32_t);
+        // What is written: reserved room that never was takes no memory.
+        bytes += level.bits.size() * sizeof(std::uint32_t) + level.childOffset.size() +
+                 level.firstChild.size() * sizeof(std::uint32_t) +
+                 level.firstWord.size() * sizeof(std::uint32_t) + level.wordNodes.size() +
+                 level.positions.size();
     }
     return bytes;
 }

@@ -56,25 +56,27 @@ class WordIndex final : public WordFinder {
     std::size_t byteSize() const;
 
   private:
-    struct Block {
-        std::uint32_t firstChild = 0;  // in the level below
-        std::uint32_t firstWord = 0;   // in positions
-        std::uint8_t wordNodes = 0;    // bit n: node n of the block ends a word
-    };
     struct Level {
         // Per node, stride_ words: the child bitmap, one word per 32 bytes.
         std::vector<std::uint32_t> bits;
         std::vector<std::uint8_t> childOffset;  // per node, from its block's firstChild
-        std::vector<Block> blocks;
-        std::vector<std::uint32_t> positions;  // of the words that end here, in node order
+        // Per block (arrays side by side, which pad nothing):
+        std::vector<std::uint32_t> firstChild;  // in the level below
+        std::vector<std::uint32_t> firstWord;   // in positions
+        std::vector<std::uint8_t> wordNodes;    // bit n: node n of the block ends a word
+        // Of the words that end here, in node order, positionBytes_ bytes
+        // each, lowest byte first.
+        std::vector<std::uint8_t> positions;
         std::size_t size() const { return childOffset.size(); }
+        std::size_t words(std::size_t width) const { return positions.size() / width; }
     };
 
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
     // Gives the words back as it goes when `consumed` is `words`.
     WordIndex(const Vocabulary& words, Vocabulary* consumed);
-    void numberBytes(const std::vector<bool>& used);
+    void numberBytes(const std::array<bool, 256>& used);
+    void reserveLevels(const SortedWords& sorted);
     void keepLongWords(const Vocabulary& words, const std::vector<std::uint32_t>& positions);
     void add(std::string_view word, std::uint32_t position, std::size_t shared);
     void appendNode(std::size_t depth, unsigned char b);
@@ -85,6 +87,8 @@ class WordIndex final : public WordFinder {
     static std::uint32_t childrenBefore(const std::uint32_t* bitmap, int words);
     // Position of the word that ends at the node, kNone when none.
     std::uint32_t wordAt(std::size_t depth, std::uint32_t node) const;
+    std::uint32_t positionAt(const Level& level, std::size_t word) const;
+    void setPosition(Level& level, std::size_t word, std::uint32_t position) const;
     // The node that spells `word`, kNone when there is none.
     std::uint32_t nodeOf(std::string_view word) const;
 
@@ -98,7 +102,10 @@ class WordIndex final : public WordFinder {
     std::array<std::int16_t, 256> code_{};        // dense number of a byte; -1: no word has it
     std::array<std::uint32_t, 256> rootChild_{};  // the first step, looked up directly
     std::size_t stride_ = 1;
-    unsigned blockShift_ = 3;                 // log2 of the nodes in a block
+    unsigned blockShift_ = 3;  // log2 of the nodes in a block
+    // Three bytes hold the positions of any file of fewer than 16 million
+    // words, a quarter less than four.
+    std::size_t positionBytes_ = 3;
     std::vector<Level> levels_;               // levels_[d]: the nodes at depth d; 0 is the root
     std::optional<std::uint32_t> emptyWord_;  // position of the first empty word
     // The words no board line can hold, kept for longer lines: rare enough
