@@ -10,12 +10,14 @@ bool indexed(std::string_view word) {
     return !word.empty() && word.size() <= kMaxIndexedLength;
 }
 
-// string_view compares through char_traits<char>::compare, which is memcmp:
-// bytes as unsigned values, so Ä Ö Ü (0xC4, 0xD6, 0xDC) come after Z.
-// std::*_heap keeps the greatest on top, so the later word counts as less.
-bool later(const auto& a, const auto& b) {
-    const int order = a.word.compare(b.word);
-    return order != 0 ? order > 0 : a.position > b.position;
+// The first eight bytes of a word, the first the most significant, padded
+// with zeros: two words whose keys differ are in the order of their keys.
+// Most comparisons of the merge end there, without a call of memcmp.
+std::uint64_t keyOf(std::string_view word) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        key = key << 8 | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0u);
+    return key;
 }
 
 // Words given back at once: a few pages of them, not one at a time, and so
@@ -28,9 +30,34 @@ SortedWords::SortedWords(const Vocabulary& words, Vocabulary* consumed)
     : words_(words), consumed_(consumed) {
     findRuns();
     heap_.reserve(runs_.size());
-    for (std::uint32_t r = 0; r < runs_.size(); ++r) advance(r);
-    std::make_heap(heap_.begin(), heap_.end(),
-                   [](const Head& a, const Head& b) { return later(a, b); });
+    for (std::uint32_t r = 0; r < runs_.size(); ++r) {
+        if (const std::optional<Head> head = advance(r)) heap_.push_back(*head);
+    }
+    for (std::size_t i = heap_.size() / 2; i-- > 0;) siftDown(i);
+}
+
+// string_view compares through char_traits<char>::compare, which is memcmp:
+// bytes as unsigned values, so Ä Ö Ü (0xC4, 0xD6, 0xDC) come after Z.
+bool SortedWords::before(const Head& a, const Head& b) {
+    if (a.key != b.key) return a.key < b.key;
+    const int order = a.word.compare(b.word);
+    return order != 0 ? order < 0 : a.position < b.position;
+}
+
+// Written out instead of std::pop_heap and std::push_heap: the run that gave
+// the first word mostly gives the next one too, and putting its next word in
+// the first word's place costs one pass down the heap instead of two.
+void SortedWords::siftDown(std::size_t i) {
+    const Head moving = heap_[i];
+    for (;;) {
+        std::size_t child = 2 * i + 1;
+        if (child >= heap_.size()) break;
+        if (child + 1 < heap_.size() && before(heap_[child + 1], heap_[child])) ++child;
+        if (!before(heap_[child], moving)) break;
+        heap_[i] = heap_[child];
+        i = child;
+    }
+    heap_[i] = moving;
 }
 
 void SortedWords::findRuns() {
@@ -63,29 +90,31 @@ void SortedWords::findRuns() {
     nodesAtMost_[0] = 1;
 }
 
-bool SortedWords::advance(std::uint32_t r) {
+std::optional<SortedWords::Head> SortedWords::advance(std::uint32_t r) {
     Run& run = runs_[r];
     while (run.next < run.end) {
         const std::uint32_t position = run.next++;
         const std::string_view word = words_[position];
         if (!indexed(word)) continue;
-        heap_.push_back(Head{word, position, r});
-        return true;
+        return Head{keyOf(word), word, position, r};
     }
-    return false;
+    return std::nullopt;
 }
 
 bool SortedWords::next() {
     if (heap_.empty()) return false;
-    const auto order = [](const Head& a, const Head& b) { return later(a, b); };
-    std::pop_heap(heap_.begin(), heap_.end(), order);
-    const Head head = heap_.back();
-    heap_.pop_back();
+    const Head head = heap_.front();
     word_ = head.word;
     position_ = head.position;
     // The word given now stays readable until the next call.
     if (consumed_) releasePassed(runs_[head.run], head.position);
-    if (advance(head.run)) std::push_heap(heap_.begin(), heap_.end(), order);
+    if (const std::optional<Head> next = advance(head.run)) {
+        heap_.front() = *next;
+    } else {
+        heap_.front() = heap_.back();
+        heap_.pop_back();
+    }
+    if (!heap_.empty()) siftDown(0);
     return true;
 }
 

@@ -56,14 +56,19 @@ class SortedWords {
         std::uint32_t released = 0;  // words before this one are given back
     };
     struct Head {
+        std::uint64_t key = 0;  // the first bytes of the word, for a quick order
         std::string_view word;
         std::uint32_t position = 0;
         std::uint32_t run = 0;
     };
 
     void findRuns();
-    // Puts the run's next indexed word on the heap, if it has one.
-    bool advance(std::uint32_t run);
+    // The run's next indexed word, if it has one.
+    std::optional<Head> advance(std::uint32_t run);
+    // Words in byte order, equal ones by position: the heap's order.
+    static bool before(const Head& a, const Head& b);
+    // Restores the heap below i, the first word on top.
+    void siftDown(std::size_t i);
     void releasePassed(Run& run, std::uint32_t head);
 
     const Vocabulary& words_;
