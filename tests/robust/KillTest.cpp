@@ -35,6 +35,7 @@
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -186,12 +187,21 @@ class KillTest : public ::testing::TestWithParam<Rewritten> {
         return -1;
     }
 
+    // The words of version k: the 40 of the seed and one per rewrite, except
+    // a word drawn again (the 887th is), which the file holds already.
+    static std::size_t wordsAfter(std::size_t k) {
+        std::set<std::string> words;
+        for (std::uint64_t i = 1000; i < 1040; ++i) words.insert(wordFor(i));
+        for (std::uint64_t i = 0; i < k; ++i) words.insert(wordFor(i));
+        return words.size();
+    }
+
     // The game loads the file and gets what version k holds.
     void expectLoads(std::size_t k) const {
         if (GetParam() == Rewritten::Vocabulary) {
             const VocabularyLoad load = loadVocabulary(path_);
             ASSERT_TRUE(load.ok());
-            EXPECT_EQ(load.words.size(), 40 + k);
+            EXPECT_EQ(load.words.size(), wordsAfter(k));
         } else {
             const TopTenRead read = readTopTenToUpdate(path_);
             ASSERT_TRUE(read.readable);
