@@ -20,6 +20,20 @@ std::uint64_t keyOf(std::string_view word) {
     return key;
 }
 
+std::size_t commonPrefix(std::string_view a, std::string_view b) {
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
+                                    a.begin());
+}
+
+// True when `word` sorts before `previous`, which it shares `shared` bytes
+// with: bytes compare as unsigned values, and a word comes before the longer
+// words it begins.
+bool descends(std::string_view word, std::string_view previous, std::size_t shared) {
+    if (shared == word.size()) return shared < previous.size();
+    return shared < previous.size() &&
+           static_cast<unsigned char>(word[shared]) < static_cast<unsigned char>(previous[shared]);
+}
+
 // Words given back at once: a few pages of them, not one at a time, and so
 // few that those still held in each run do not add up to much.
 constexpr std::uint32_t kReleaseStep = 1024;
@@ -71,18 +85,19 @@ void SortedWords::findRuns() {
             if (!word.empty()) longWords_.push_back(position);
             continue;
         }
-        for (const char c : word) usedBytes_[static_cast<unsigned char>(c)] = true;
-        std::size_t shared = 0;
-        if (!inRun || word < previous) {
+        // One pass over the bytes both tells the order and what the word
+        // shares with the one before; the shared bytes were noted with it.
+        std::size_t shared = inRun ? commonPrefix(word, previous) : 0;
+        if (!inRun || descends(word, previous, shared)) {
             if (inRun) runs_.back().end = position;
             runs_.push_back(Run{position, position, position, position});
             inRun = true;
-        } else {
-            shared = static_cast<std::size_t>(
-                std::mismatch(word.begin(), word.end(), previous.begin(), previous.end()).first -
-                word.begin());
+            shared = 0;
         }
-        for (std::size_t d = shared + 1; d <= word.size(); ++d) ++nodesAtMost_[d];
+        for (std::size_t d = shared; d < word.size(); ++d) {
+            usedBytes_[static_cast<unsigned char>(word[d])] = true;
+            ++nodesAtMost_[d + 1];
+        }
         ++wordsOfLength_[word.size()];
         previous = word;
     }
