@@ -33,10 +33,12 @@ class Release:
 def read_changes(path):
     """The releases of a change file, oldest first; none when there is no file."""
     path = Path(path)
-    if not path.exists():
-        return []
+    return read_changes_from_bytes(path.read_bytes()) if path.exists() else []
+
+
+def read_changes_from_bytes(image):
     releases = []
-    for line in path.read_bytes().decode("cp1252").split("\r\n"):
+    for line in image.decode("cp1252").split("\r\n"):
         if not line or line.startswith("#"):
             continue
         section = re.fullmatch(r"\[(.+)\]", line)
@@ -45,7 +47,7 @@ def read_changes(path):
         elif line[0] in "+-" and releases:
             (releases[-1].added if line[0] == "+" else releases[-1].removed).append(line[1:])
         else:
-            raise ValueError(f"{path}: unexpected line {line!r}")
+            raise ValueError(f"unexpected line in a change file: {line!r}")
     return releases
 
 
