@@ -21,7 +21,7 @@ import german
 import german_names
 import hunspell
 import release_changes
-from regeneration_report import print_report
+from regeneration_report import print_release, print_report
 from review import read_review
 from stoplist import read_stoplists
 from vocabulary_file import fits_board, in_game_order, read_vocabulary, vocabulary_bytes
@@ -36,9 +36,9 @@ def build_german(args, review):
     dictionary = german.Dictionary(hunspell.parse_dic(args.hunspell_dic),
                                    hunspell.parse_suffixes(args.hunspell_aff))
     lines = Path(args.wordlist).read_text(encoding="utf-8").splitlines()
-    listed = german_names.iso_names(args.iso_codes, args.locale_dir)
-    listed |= german_names.scowl_proper_names(args.scowl_dir)
-    names = german_names.name_entries(dictionary.entries, listed, set(lines))
+    places = german_names.iso_names(args.iso_codes, args.locale_dir)
+    people = german_names.scowl_proper_names(args.scowl_dir)
+    names = german_names.name_entries(dictionary.entries, places, people, set(lines))
     return german.german_words(lines, dictionary, names, review), chance.GERMAN_ODDS
 
 
@@ -50,12 +50,13 @@ def build_english(args, review):
 
 
 def write_changes(args, previous_words, words):
-    """Brings this version's section of the change file up to date."""
+    """Brings this version's section of the change file up to date; returns the section."""
     version = release_changes.project_version(args.cmake_lists)
     releases = release_changes.read_changes(args.changes)
     previous = release_changes.previous_release_words(previous_words, releases, version)
     releases = release_changes.with_release(releases, version, previous, words)
     Path(args.changes).write_bytes(release_changes.changes_bytes(releases))
+    return next((r for r in releases if r.version == version), None)
 
 
 def parse_args(argv):
@@ -90,10 +91,10 @@ def main(argv=None):
     committed = read_vocabulary(args.out)
     words, odds = args.build(args, read_review(args.review))
     words = finish(words, read_stoplists(args.stoplist))
-    if args.changes:
-        write_changes(args, committed, words)
+    release = write_changes(args, committed, words) if args.changes else None
     Path(args.out).write_bytes(vocabulary_bytes(words))
     print_report(args.name, committed, words, odds, args.recall)
+    print_release(release)
 
 
 if __name__ == "__main__":

@@ -29,6 +29,7 @@ def sample(words, seed):
 
 
 def print_report(name, before, after, odds, recall=None):
+    """before: the file as this run found it, which is the committed one on a clean checkout."""
     old, new = counts_per_length(before), counts_per_length(after)
     print(f"{name}: {len(after)} words (committed: {len(before)})")
     print("  letters " + " ".join(f"{n:>6}" for n in sorted(set(old) | set(new))))
@@ -44,6 +45,12 @@ def print_report(name, before, after, odds, recall=None):
         print("    removed, e.g.: " + " ".join(sample(removed, name)))
     if recall:
         print_recall(recall, set(after))
+
+
+def print_release(release):
+    if release:
+        print(f"  release {release.version} against the release before: "
+              f"+{len(release.added)} -{len(release.removed)}")
 
 
 def print_recall(path, words):
