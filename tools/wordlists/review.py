@@ -3,8 +3,8 @@
 One decision per line: the word in tile letters, "keep" or "drop", and the
 reason, which the generator does not read but the next maintainer does.
 "keep" puts the word in even where the rules or the source lose it; "drop"
-takes it out (in German with the forms of its dictionary entry). '#' starts a
-comment.
+takes it out. In German both go with the forms of the word's dictionary entry
+(ABO keeps ABOS, BONN drops BONNS). '#' starts a comment.
 """
 
 from pathlib import Path
