@@ -100,74 +100,92 @@ std::vector<std::string> shippedWords(const char* file) {
 }
 
 struct Judgement {
-    const char* file;
     const char* word;  // Windows-1252, as in the file
     bool in;
     const char* why;
 };
 
-void PrintTo(const Judgement& j, std::ostream* out) {
-    *out << j.file << ' ' << j.word << (j.in ? " in" : " out") << " (" << j.why << ')';
-}
-
 // A few words of every class the word-list review decided on: what a player
 // must find and what must never count.
-const Judgement kJudgements[] = {
-    {"Deutsch.ix", "DEUTSCHLAND", false, "country"},
-    {"Deutsch.ix", "FRANKREICH", false, "country"},
-    {"Deutsch.ix", "BAYERN", false, "region"},
-    {"Deutsch.ix", "PARIS", false, "city"},
-    {"Deutsch.ix", "BERLIN", false, "city"},
-    {"Deutsch.ix", "M\xDCNCHEN", false, "city"},
-    {"Deutsch.ix", "BONNS", false, "genitive of a city"},
-    {"Deutsch.ix", "K\xD6LNS", false, "genitive of a city"},
-    {"Deutsch.ix", "WIENS", false, "genitive of a city"},
-    {"Deutsch.ix", "ULMS", false, "genitive of a city"},
-    {"Deutsch.ix", "FATA", false, "phrase fragment"},
-    {"Deutsch.ix", "NOTA", false, "phrase fragment"},
-    {"Deutsch.ix", "Z\xC4HST", false, "bare superlative stem"},
-    {"Deutsch.ix", "HEIMELIGST", false, "bare superlative stem"},
-    {"Deutsch.ix", "MOHREN", false, "slur"},
-    {"Deutsch.ix", "DREIST", true, "word that ends like a superlative"},
-    {"Deutsch.ix", "HERBST", true, "word that ends like a superlative"},
-    {"Deutsch.ix", "OBERST", true, "word that ends like a superlative"},
-    {"Deutsch.ix", "PORTO", true, "ordinary word that is also a name"},
-    {"Deutsch.ix", "KANAL", true, "ordinary word that is also a name"},
-    {"Deutsch.ix", "POLEN", true, "plural of Pol"},
-    {"Deutsch.ix", "ESCHEN", true, "plural of Esche"},
-    {"Deutsch.ix", "ABO", true, "everyday short word"},
-    {"Deutsch.ix", "MATHE", true, "everyday short word"},
-    {"Deutsch.ix", "UFO", true, "everyday word the source lacks"},
-    {"Deutsch.ix", "AZUBI", true, "everyday word the source lacks"},
-    {"Deutsch.ix", "STRASSE", true, "SS for the sharp s"},
-    {"English.ix", "HES", false, "wrong short form"},
-    {"English.ix", "TWAS", false, "wrong short form"},
-    {"English.ix", "PWNS", false, "wrong short form"},
-    {"English.ix", "POOFTER", false, "slur"},
-    {"English.ix", "GOLLIWOG", false, "slur"},
-    {"English.ix", "MIDGET", false, "insult against a disability"},
-    {"English.ix", "RETARDED", false, "insult against a disability"},
-    {"English.ix", "COLOUR", true, "British spelling"},
-    {"English.ix", "CENTRE", true, "British spelling"},
-    {"English.ix", "GREY", true, "British spelling"},
-    {"English.ix", "LEARNT", true, "British spelling"},
-    {"English.ix", "COLOR", true, "American spelling"},
-    {"English.ix", "FAX", true, "common short word"},
-    {"English.ix", "APP", true, "everyday word the source lacks"},
-    {"English.ix", "INJUNCTION", true, "harmless word around a slur"},
+const std::vector<Judgement> kGermanJudgements = {
+    {"DEUTSCHLAND", false, "country"},
+    {"FRANKREICH", false, "country"},
+    {"BAYERN", false, "region"},
+    {"SAARLAND", false, "region"},
+    {"PARIS", false, "city"},
+    {"BERLIN", false, "city"},
+    {"M\xDCNCHEN", false, "city"},
+    {"BOSTON", false, "city"},
+    {"RHEIN", false, "river"},
+    {"BONNS", false, "genitive of a city"},
+    {"K\xD6LNS", false, "genitive of a city"},
+    {"WIENS", false, "genitive of a city"},
+    {"ULMS", false, "genitive of a city"},
+    {"NORDDEUTSCHLAND", false, "region named after a direction"},
+    {"FATA", false, "phrase fragment"},
+    {"NOTA", false, "phrase fragment"},
+    {"Z\xC4HST", false, "bare superlative stem"},
+    {"HEIMELIGST", false, "bare superlative stem"},
+    {"MOHREN", false, "slur"},
+    {"DREIST", true, "word that ends like a superlative"},
+    {"HERBST", true, "word that ends like a superlative"},
+    {"OBERST", true, "word that ends like a superlative"},
+    {"PORTO", true, "ordinary word that is also a name"},
+    {"KANAL", true, "ordinary word that is also a name"},
+    {"HANDY", true, "ordinary word that is also a name"},
+    {"POLEN", true, "plural of Pol"},
+    {"ESCHEN", true, "plural of Esche"},
+    {"ABO", true, "everyday short word"},
+    {"MATHE", true, "everyday short word"},
+    {"UFO", true, "everyday word the source lacks"},
+    {"AZUBI", true, "everyday word the source lacks"},
+    {"STRASSE", true, "SS for the sharp s"},
+    {"K\xD6LNER", true, "inhabitants"},
 };
 
-class JudgedWordTest : public ::testing::TestWithParam<Judgement> {};
+const std::vector<Judgement> kEnglishJudgements = {
+    {"HES", false, "wrong short form"},
+    {"TWAS", false, "wrong short form"},
+    {"PWNS", false, "wrong short form"},
+    {"POOFTER", false, "slur"},
+    {"GOLLIWOG", false, "slur"},
+    {"MIDGET", false, "insult against a disability"},
+    {"RETARDED", false, "insult against a disability"},
+    {"COLOUR", true, "British spelling"},
+    {"CENTRE", true, "British spelling"},
+    {"GREY", true, "British spelling"},
+    {"LEARNT", true, "British spelling"},
+    {"COLOR", true, "American spelling"},
+    {"FAX", true, "common short word"},
+    {"APP", true, "everyday word the source lacks"},
+    {"INJUNCTION", true, "harmless word around a slur"},
+};
 
-TEST_P(JudgedWordTest, InOrOut) {
-    static const std::vector<std::string> german = shippedWords("Deutsch.ix");
-    static const std::vector<std::string> english = shippedWords("English.ix");
-    const Judgement& j = GetParam();
-    const auto& words = std::string(j.file) == "Deutsch.ix" ? german : english;
-    EXPECT_EQ(std::find(words.begin(), words.end(), j.word) != words.end(), j.in);
+struct JudgedVocabulary {
+    const char* language;
+    const char* file;
+    const std::vector<Judgement>* judgements;
+};
+
+void PrintTo(const JudgedVocabulary& v, std::ostream* out) {
+    *out << v.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, JudgedWordTest, ::testing::ValuesIn(kJudgements));
+class JudgedWordTest : public ::testing::TestWithParam<JudgedVocabulary> {};
+
+TEST_P(JudgedWordTest, InOrOut) {
+    const std::vector<std::string> list = shippedWords(GetParam().file);
+    const std::set<std::string> words(list.begin(), list.end());
+    for (const Judgement& j : *GetParam().judgements) {
+        EXPECT_EQ(words.count(j.word), j.in ? 1u : 0u) << j.word << " (" << j.why << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, JudgedWordTest,
+    ::testing::Values(JudgedVocabulary{"German", "Deutsch.ix", &kGermanJudgements},
+                      JudgedVocabulary{"English", "English.ix", &kEnglishJudgements}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 struct ChangeFile {
     const char* language;
