@@ -172,8 +172,14 @@ TEST_F(ReleaseUpdateTest, FailureChangesNothingAndTheNextStartTriesAgain) {
         EXPECT_EQ(bytesOf("Deutsch.ix"), kList10) << int(fault);
         EXPECT_EQ(entries(), (QStringList{"Deutsch.changes", "Deutsch.ix"})) << int(fault);
     }
-    EXPECT_EQ(takeIn(), ReleaseUpdate::TakenIn);
+    // A directory that cannot be flushed after the files took their names
+    // is no failure: the files are complete.
+    {
+        ScopedFileFault injected(FileFault::DirectorySync);
+        EXPECT_EQ(takeIn(), ReleaseUpdate::TakenIn);
+    }
     EXPECT_EQ(bytesOf("Deutsch.ix"), kList12);
+    EXPECT_EQ(bytesOf("Deutsch.release"), "1.2\r\n");
 }
 
 TEST(ReleaseFileNames, LieBesideTheVocabularyOfEachLanguage) {
