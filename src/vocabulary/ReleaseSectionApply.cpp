@@ -11,9 +11,9 @@ namespace kavrel {
 
 namespace {
 
-// Inserting the words one by one with placeOfNewWord would scan the whole
-// vocabulary for each, minutes for a release that renews a quarter of a
-// million words. The places can be found at once instead, because the rule
+// Inserting the words one by one with placeOfNewWord would scan and move the
+// whole vocabulary for each: seconds for a release of ten thousand new words,
+// minutes for one that renews the whole list. The places can be found at once instead, because the rule
 // puts new words in a fixed order: a new word goes before the first old word
 // of its length that sorts after it (found by a binary search in the running
 // maximum of the words of that length, in file order), or after the last of

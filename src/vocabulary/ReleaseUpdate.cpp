@@ -29,7 +29,9 @@ std::string_view viewOf(const QByteArray& bytes) {
 std::optional<ReleaseVersion> readMarker(const QString& path) {
     const FileBytes file = readFileStart(path, kMarkerBytes);
     if (!file.ok()) return std::nullopt;
-    TextReader reader(viewOf(file.bytes));
+    // A text editor may have saved it as UTF-8 with a byte-order mark.
+    const std::optional<std::string> converted = utf8AsCp1252(viewOf(file.bytes));
+    TextReader reader(converted ? std::string_view(*converted) : viewOf(file.bytes));
     const std::optional<std::string_view> line = reader.readLine();
     return line ? ReleaseVersion::parse(*line) : std::nullopt;
 }

@@ -105,7 +105,9 @@ TEST_F(ReleaseUpdateTest, WordTheReleaseRemovedAndThePlayerAddedBackStays) {
 // The cheap start: when the marker names the newest release, not even the
 // vocabulary is read (here it could not be).
 TEST_F(ReleaseUpdateTest, CurrentMarkerReadsAndWritesNoVocabulary) {
-    for (const char* marker : {"1.2\r\n", "1.2", " 1.2.0 \r\n", "1.3\r\n"}) {
+    for (const char* marker : {"1.2\r\n", "1.2", " 1.2.0 \r\n", "1.3\r\n",
+                               "\xEF\xBB\xBF"
+                               "1.2\n"}) {
         makeDirectory("Deutsch.ix");
         put("Deutsch.changes", kChanges);
         put("Deutsch.release", marker);
