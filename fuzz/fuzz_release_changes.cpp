@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string_view> words = vocabularyFields(vocabulary);
     for (const ReleaseSection& s : sections) {
         const std::vector<std::string_view> expected = model(words, s);
-        KAVREL_FUZZ_CHECK(applyReleaseSection(words, s) == (expected != words));
+        const bool changes = expected != words;
+        KAVREL_FUZZ_CHECK(applyReleaseSection(words, s) == changes);
         KAVREL_FUZZ_CHECK(words == expected);
         KAVREL_FUZZ_CHECK(!applyReleaseSection(words, s));
         KAVREL_FUZZ_CHECK(words == expected);

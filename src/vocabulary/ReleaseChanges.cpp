@@ -93,6 +93,10 @@ std::vector<ReleaseSection> parseReleaseChanges(std::string_view text) {
 std::optional<ReleaseVersion> newestRelease(std::string_view text) {
     // Sections out of order are skipped, so the newest one read is the
     // highest header, wherever it stands.
+    // Read as parseReleaseChanges reads it: a byte-order mark before the
+    // first header is no part of it.
+    const std::optional<std::string> converted = utf8AsCp1252(text);
+    if (converted) text = *converted;
     std::optional<ReleaseVersion> newest;
     TextReader reader(text);
     while (const std::optional<std::string_view> line = reader.readLine()) {

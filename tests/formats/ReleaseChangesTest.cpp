@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NewestRelease, IsTheHighestWellFormedHeader) {
     EXPECT_FALSE(newestRelease("# none\r\n+A\r\n").has_value());
     EXPECT_EQ(newestRelease("[1.2]\r\n+A\r\n[1.10]\r\n[1.9]\r\n[2.x]\r\n")->text(), "1.10");
+    EXPECT_EQ(newestRelease("\xEF\xBB\xBF[1.2]\r\n+\xC3\x84RGER\r\n")->text(), "1.2");
 }
 
 ReleaseSection section(std::vector<std::string> removed, std::vector<std::string> added) {
