@@ -13,13 +13,14 @@ namespace {
 
 // Inserting the words one by one with placeOfNewWord would scan and move the
 // whole vocabulary for each: seconds for a release of ten thousand new words,
-// minutes for one that renews the whole list. The places can be found at once instead, because the rule
-// puts new words in a fixed order: a new word goes before the first old word
-// of its length that sorts after it (found by a binary search in the running
-// maximum of the words of that length, in file order), or after the last of
-// its length, or into a group of its length at the end; new words that meet
-// at one place stand there sorted. Inserting them one by one, in any order,
-// gives the same file, which a test compares.
+// minutes for one that renews the whole list. The places can be found at
+// once instead, because the rule puts new words in a fixed order: a new word
+// goes before the first old word of its length that sorts after it (found by
+// a binary search in the running maximum of the words of that length, in
+// file order), or after the last of its length, or into a group of its
+// length at the end (groups in the order their first word comes); new words
+// that meet at one place stand there sorted. That is the file inserting them
+// one by one in the section's order gives, as the tests and the fuzzer check.
 struct NewWord {
     std::size_t before = 0;  // the index of the old word it goes before
     int rank = 0;  // at one place: 0 after the word before, 1 before the next, 2 at the end
