@@ -1,5 +1,7 @@
 #include "vocabulary/ReleaseUpdate.h"
 
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,17 @@ bool writeMarker(const QString& path, const ReleaseVersion& version) {
     return writeFileAtomically(path, out.bytes());
 }
 
+ReleaseUpdate takeInUnderLock(const ReleaseFiles& files, std::string_view changes) {
+    // The marker read again: another instance may have taken the changes in
+    // while this one waited for the lock.
+    const std::vector<ReleaseSection> sections =
+        sectionsAfter(parseReleaseChanges(changes), readMarker(files.marker));
+    if (sections.empty()) return ReleaseUpdate::Current;
+    if (!updateVocabulary(files.vocabulary, sections)) return ReleaseUpdate::Failed;
+    return writeMarker(files.marker, sections.back().version) ? ReleaseUpdate::TakenIn
+                                                              : ReleaseUpdate::Failed;
+}
+
 }  // namespace
 
 QString releaseChangesFileName(Language language) {
@@ -97,14 +110,14 @@ ReleaseUpdate takeInReleaseChanges(const ReleaseFiles& files, const WhileWaiting
 
     FileLock lock(files.vocabulary);
     if (!lock.lock(whileWaiting)) return ReleaseUpdate::Failed;
-    // Read again under the lock: another instance may have taken the
-    // changes in while this one waited.
-    const std::vector<ReleaseSection> sections =
-        sectionsAfter(parseReleaseChanges(text), readMarker(files.marker));
-    if (sections.empty()) return ReleaseUpdate::Current;
-    if (!updateVocabulary(files.vocabulary, sections)) return ReleaseUpdate::Failed;
-    return writeMarker(files.marker, sections.back().version) ? ReleaseUpdate::TakenIn
-                                                              : ReleaseUpdate::Failed;
+    try {
+        return takeInUnderLock(files, text);
+    } catch (const std::bad_alloc&) {
+        // The words do not fit in memory: the load that follows says so.
+        return ReleaseUpdate::Failed;
+    } catch (const std::length_error&) {
+        return ReleaseUpdate::Failed;
+    }
 }
 
 std::optional<Vocabulary> readUpdatedVocabulary(Language language) {
