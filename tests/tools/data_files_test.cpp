@@ -187,55 +187,74 @@ INSTANTIATE_TEST_SUITE_P(
                       JudgedVocabulary{"English", "English.ix", &kEnglishJudgements}),
     [](const auto& info) { return std::string(info.param.language); });
 
-struct ChangeFile {
-    const char* language;
-    const char* file;
-    const char* vocabulary;
-};
+// The words each release added (+) and removed (-), in sections "[1.1]"
+// oldest first, after comments. The game skips a line it cannot read; here
+// every line must be right, and the newest section must agree with the
+// shipped vocabulary, which is that release's list.
+class ChangeFileTest : public ::testing::TestWithParam<Vocabulary> {};
 
-void PrintTo(const ChangeFile& c, std::ostream* out) {
-    *out << c.file;
+std::vector<unsigned> versionParts(const std::string& text) {
+    std::vector<unsigned> parts;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t dot = std::min(text.find('.', at), text.size());
+        parts.push_back(unsigned(std::stoul(text.substr(at, dot - at))));
+        at = dot + 1;
+    }
+    while (!parts.empty() && parts.back() == 0) parts.pop_back();
+    return parts;
 }
 
-class ChangeFileTest : public ::testing::TestWithParam<ChangeFile> {};
-
-// The header the game skips, release sections, and words of the tiles; the
-// newest release's additions are in the shipped vocabulary and its removals
-// are not.
-TEST_P(ChangeFileTest, ReleasesOfTileWordsMatchingTheVocabulary) {
-    const ChangeFile& c = GetParam();
+TEST_P(ChangeFileTest, SectionsOldestFirstOfTileWordsThatAgreeWithTheVocabulary) {
+    const Vocabulary& v = GetParam();
+    std::string file = v.file;
+    file.replace(file.find(".ix"), 3, ".changes");
     std::string rest;
-    const std::vector<std::string> lines = crlfLines(readFile(kDataDir / c.file), rest);
+    const std::vector<std::string> lines = crlfLines(readFile(kDataDir / file), rest);
     EXPECT_EQ(rest, "") << "the last line must end with CR LF";
-    ASSERT_GE(lines.size(), 3u);
+    ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0],
               "# Words the shipped vocabulary gained (+) and lost (-) in each release, oldest "
               "first.");
     EXPECT_EQ(lines[1],
               "# At start-up the game applies the releases the player's copy has not taken in "
               "yet.");
-    const std::vector<std::string> words = shippedWords(c.vocabulary);
-    const std::set<std::string> shipped(words.begin(), words.end());
-    std::size_t newest = 0;
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        if (lines[i].front() == '[') newest = i;
-    }
-    ASSERT_GT(newest, 0u) << "no release section";
-    for (std::size_t i = 2; i < lines.size(); ++i) {
+
+    const std::regex header(R"(\[([0-9]{1,9}(\.[0-9]{1,9})*)\])");
+    std::vector<std::vector<unsigned>> versions;
+    std::set<std::string> named;  // in the current section
+    std::set<std::string> newestAdded, newestRemoved;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (line.front() == '#' || line.front() == '[') continue;
-        ASSERT_TRUE(line.front() == '+' || line.front() == '-') << "line " << i + 1 << ": " << line;
-        const std::string word = line.substr(1);
-        for (unsigned char ch : word) ASSERT_TRUE(isTileLetter(ch, true)) << "line " << i + 1;
-        if (i > newest) {
-            EXPECT_EQ(shipped.count(word), line.front() == '+' ? 1u : 0u) << line;
+        std::smatch match;
+        if (line.empty() || line[0] == '#') continue;
+        if (std::regex_match(line, match, header)) {
+            const std::vector<unsigned> version = versionParts(match[1]);
+            ASSERT_TRUE(versions.empty() || versions.back() < version) << "line " << i + 1;
+            versions.push_back(version);
+            named.clear();
+            newestAdded.clear();
+            newestRemoved.clear();
+            continue;
         }
+        ASSERT_FALSE(versions.empty()) << "line " << i + 1 << " outside a section: " << line;
+        ASSERT_TRUE(line[0] == '+' || line[0] == '-') << "line " << i + 1 << ": " << line;
+        const std::string word = line.substr(1);
+        ASSERT_GE(word.size(), 3u) << "line " << i + 1 << ": " << line;
+        ASSERT_LE(word.size(), 13u) << "line " << i + 1 << ": " << line;
+        for (unsigned char c : word) ASSERT_TRUE(isTileLetter(c, v.umlauts)) << "line " << i + 1;
+        ASSERT_TRUE(named.insert(word).second) << "line " << i + 1 << ": named twice: " << word;
+        (line[0] == '+' ? newestAdded : newestRemoved).insert(word);
     }
+
+    const std::vector<std::string> list = shippedWords(v.file);
+    const std::set<std::string> shipped(list.begin(), list.end());
+    for (const std::string& w : newestAdded) EXPECT_TRUE(shipped.contains(w)) << "+" << w;
+    for (const std::string& w : newestRemoved) EXPECT_FALSE(shipped.contains(w)) << "-" << w;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ChangeFileTest,
-                         ::testing::Values(ChangeFile{"German", "Deutsch.changes", "Deutsch.ix"},
-                                           ChangeFile{"English", "English.changes", "English.ix"}),
+                         ::testing::Values(Vocabulary{"German", "Deutsch.ix", true, 0},
+                                           Vocabulary{"English", "English.ix", false, 0}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 std::uint32_t le(const std::string& s, std::size_t at, int bytes) {
