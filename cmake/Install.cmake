@@ -31,12 +31,17 @@ install(TARGETS kavrel_sound LIBRARY DESTINATION ${KAVREL_EXE_DIR})
 # so that it stays a single file.
 file(RELATIVE_PATH KAVREL_LAUNCHER_TO_PREFIX /prefix/${KAVREL_GAMES_DIR} /prefix)
 file(READ ${PROJECT_SOURCE_DIR}/packaging/workdir.sh KAVREL_WORKDIR_FUNCTIONS)
+# A change to the folder rules configures the launcher again, so it never
+# carries older rules than ./run uses.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/packaging/workdir.sh)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/kavrel.in
                ${PROJECT_BINARY_DIR}/packaging/kavrel @ONLY)
 install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/kavrel DESTINATION ${KAVREL_GAMES_DIR})
 
 # The same files ./run copies into the player's folder: everything at the top
-# of data/. The licence notices go with the documentation instead.
+# of data/, the change files of the vocabularies beside the vocabularies. The
+# licence notices go with the documentation instead.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${KAVREL_DATA_DIR}
         PATTERN licenses EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${KAVREL_DOC_DIR})

@@ -3,7 +3,7 @@
 # a time, at low priority. New inputs and any crash go under build-fuzz/,
 # never into the committed seed corpus.
 #
-#   fuzz/run.sh [SECONDS] [HARNESS ...]     (default: 600 s, all four)
+#   fuzz/run.sh [SECONDS] [HARNESS ...]     (default: 600 s, all five)
 set -euo pipefail
 KAVREL_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/deps.sh
@@ -13,7 +13,8 @@ seconds=${1:-600}
 shift || true
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] ||
-    harnesses=(fuzz_field_reader fuzz_vocabulary_loader fuzz_topten_reader fuzz_add_word)
+    harnesses=(fuzz_field_reader fuzz_vocabulary_loader fuzz_topten_reader fuzz_add_word
+        fuzz_release_changes)
 
 kavrel_install_fuzz_deps
 build=$KAVREL_ROOT/build-fuzz

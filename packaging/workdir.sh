@@ -23,9 +23,29 @@ kavrel_workdir() (
     printf '%s/kavrel\n' "$data_home"
 )
 
+# True when the player's folder needs no copy of the shipped change file $1
+# at $2: it holds the same, or something other than a file stands there (a
+# folder of the player's, say), which is left alone.
+kavrel_change_file_current() {
+    [ -e "$2" ] && { [ ! -f "$2" ] || cmp -s -- "$1" "$2"; }
+}
+
+# Renames the complete copy $1 to $2: over the old change file, or to a
+# player's file only when no other start has put one there meanwhile.
+kavrel_place_copy() {
+    case $2 in
+        *.changes) mv -f -- "$1" "$2" ;;
+        *) [ -e "$2" ] || mv -- "$1" "$2" ;;
+    esac
+}
+
 # Creates the folder $2 and copies in every plain file at the top of $1 that
 # it lacks. Files already there are the player's (Top 10, language choice,
-# extended vocabularies) and are never overwritten. Returns 1 on any failure.
+# extended vocabularies) and are never overwritten, but for the change files
+# (*.changes): they hold the words each release added to and removed from
+# the shipped vocabularies, which the game takes into the player's own at
+# start-up, so they belong to the release and a differing one is replaced.
+# Returns 1 on any failure.
 kavrel_prepare_workdir() (
     shipped=$1
     workdir=$2
@@ -33,12 +53,18 @@ kavrel_prepare_workdir() (
     for f in "$shipped"/*; do
         [ -f "$f" ] || continue
         name=${f##*/}
-        [ -e "$workdir/$name" ] && continue
+        target=$workdir/$name
+        case $name in
+            *.changes) kavrel_change_file_current "$f" "$target" && continue ;;
+            *) [ -e "$target" ] && continue ;;
+        esac
         # Copy under a temporary name first: a copy cut short (disk full,
         # killed) must never stand under the real name, where the next start
-        # would take a truncated vocabulary for the player's own.
+        # would take a truncated vocabulary for the player's own. The rename
+        # that follows replaces a change file whole; any other file only
+        # takes a name that is still free.
         tmp=$workdir/.$name.$$
-        if ! cp -- "$f" "$tmp" || { [ ! -e "$workdir/$name" ] && ! mv -- "$tmp" "$workdir/$name"; }; then
+        if ! cp -- "$f" "$tmp" || ! kavrel_place_copy "$tmp" "$target"; then
             rm -f -- "$tmp"
             return 1
         fi

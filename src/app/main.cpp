@@ -17,6 +17,7 @@
 #include "ui/VocabularyPreload.h"
 #include "ui/art/CrispPaint.h"
 #include "ui/look/PaintedIconsStyle.h"
+#include "vocabulary/ReleaseUpdate.h"
 #include "vocabulary/VocabularyFile.h"
 
 int main(int argc, char** argv) {
@@ -32,12 +33,17 @@ int main(int argc, char** argv) {
     // window is being built.
     const std::optional<kavrel::Language> stored =
         kavrel::readLanguageFile(kavrel::languageFileName());
-    kavrel::ui::VocabularyPreload vocabulary(stored);
-    // What writes of an earlier run left behind when it was killed.
+    // What writes of an earlier run left behind when it was killed. Before
+    // the read ahead starts: it may take the vocabulary's lock to take in a
+    // new release, and a lock left behind must be gone by then, not removed
+    // while it is held.
     kavrel::removeLeftoverTemporaries(QDir::current(),
                                       {kavrel::vocabularyFileName(kavrel::Language::German),
                                        kavrel::vocabularyFileName(kavrel::Language::English),
+                                       kavrel::releaseMarkerFileName(kavrel::Language::German),
+                                       kavrel::releaseMarkerFileName(kavrel::Language::English),
                                        kavrel::topTenFileName(), kavrel::languageFileName()});
+    kavrel::ui::VocabularyPreload vocabulary(stored);
 
     kavrel::QtDialogs dialogs;
     kavrel::ClockRandomSource random;

@@ -2,14 +2,14 @@
 
 #include <system_error>
 
-#include "vocabulary/VocabularyFile.h"
+#include "vocabulary/ReleaseUpdate.h"
 
 namespace kavrel::ui {
 
 VocabularyPreload::VocabularyPreload(std::optional<Language> stored) : language_(stored) {
     if (!language_) return;
     try {
-        words_ = std::async(std::launch::async, readVocabulary, *language_);
+        words_ = std::async(std::launch::async, readUpdatedVocabulary, *language_);
     } catch (const std::system_error&) {
         // No thread to be had: take() reads it on the spot.
     }
@@ -17,7 +17,7 @@ VocabularyPreload::VocabularyPreload(std::optional<Language> stored) : language_
 
 std::optional<Vocabulary> VocabularyPreload::take(Language language) {
     if (words_.valid() && language_ == language) return words_.get();
-    return readVocabulary(language);
+    return readUpdatedVocabulary(language);
 }
 
 }  // namespace kavrel::ui

@@ -3,7 +3,9 @@
 // built: a start-up with a language file spends as long reading a large
 // vocabulary as building the window, and the two need not wait for each
 // other. Without a language file the language dialog comes first, and the
-// vocabulary is read once a language is chosen.
+// vocabulary is read once a language is chosen. Either way the changes of a
+// new release are taken into the vocabulary before it is read
+// (readUpdatedVocabulary).
 
 #include <future>
 #include <optional>
@@ -23,8 +25,8 @@ class VocabularyPreload {
     VocabularyPreload(const VocabularyPreload&) = delete;
     VocabularyPreload& operator=(const VocabularyPreload&) = delete;
 
-    // The vocabulary of `language` as readVocabulary gives it: the one read
-    // ahead when it is of that language (once), otherwise read now.
+    // The vocabulary of `language` as readUpdatedVocabulary gives it: the
+    // one read ahead when it is of that language (once), otherwise read now.
     std::optional<Vocabulary> take(Language language);
 
   private:

@@ -6,9 +6,9 @@
 
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
-#include "platform/TextReader.h"
 #include "platform/TextWriter.h"
 #include "vocabulary/VocabularyFile.h"
+#include "vocabulary/VocabularyText.h"
 
 namespace kavrel {
 
@@ -34,45 +34,9 @@ QChar capitalOf(QChar c) {
     return fitsCp1252(QString(upper)) ? upper : c;
 }
 
-// True when the word sorts before `other` by character codes. Bytes compare
-// unsigned, so Ä Ö Ü (0xC4, 0xD6, 0xDC) come after Z.
-bool sortsBefore(std::string_view word, std::string_view other) {
-    return std::lexicographical_compare(
-        word.begin(), word.end(), other.begin(), other.end(), [](char a, char b) {
-            return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
-        });
-}
-
-std::vector<std::string_view> fieldsOf(std::string_view text) {
-    std::vector<std::string_view> words;
-    TextReader reader(text);
-    while (auto field = reader.readField()) words.push_back(*field);
-    return words;
-}
-
-std::size_t insertionIndex(const std::vector<std::string_view>& words, std::string_view word) {
-    std::optional<std::size_t> afterLastOfLength;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i].size() != word.size()) continue;
-        if (sortsBefore(word, words[i])) return i;
-        afterLastOfLength = i + 1;
-    }
-    return afterLastOfLength.value_or(words.size());
-}
-
 std::optional<std::string> textWith(std::vector<std::string_view> words, std::string_view word) {
-    const std::size_t at = insertionIndex(words, word);
-    words.insert(words.begin() + std::ptrdiff_t(at), word);
-
-    TextWriter out;
-    for (std::string_view w : words) {
-        // A word read from a quoted field (it held a comma, say) is quoted
-        // again, so the next start reads the same words.
-        const std::optional<std::string> text = fieldText(w);
-        if (!text) return std::nullopt;
-        out.printLine(*text);
-    }
-    return out.bytes();
+    words.insert(words.begin() + std::ptrdiff_t(placeOfNewWord(words, word)), word);
+    return vocabularyText(words);
 }
 
 }  // namespace
@@ -105,7 +69,7 @@ CheckedWord checkNewWord(const QString& word, const KnownWord& known) {
 }
 
 std::optional<std::string> textWithWord(std::string_view oldText, std::string_view word) {
-    return textWith(fieldsOf(oldText), word);
+    return textWith(vocabularyFields(oldText), word);
 }
 
 AddWordResult addWordToFile(const QString& path, std::string_view word,
@@ -117,7 +81,7 @@ AddWordResult addWordToFile(const QString& path, std::string_view word,
     std::string_view oldText(old.bytes.constData(), std::size_t(old.bytes.size()));
     const std::optional<std::string> converted = utf8AsCp1252(oldText);
     if (converted) oldText = *converted;
-    std::vector<std::string_view> words = fieldsOf(oldText);
+    std::vector<std::string_view> words = vocabularyFields(oldText);
     // The vocabulary in memory is the one loaded at start; the file also
     // holds the words added since.
     if (std::find(words.begin(), words.end(), word) != words.end())

@@ -1,10 +1,12 @@
 // Kills at random moments: a child rewrites the vocabulary file (adding a
-// word each time) or the Top 10 file (entering a result each time) in a
-// loop and is killed with SIGKILL, again and again. After every kill the file
-// must be complete: byte for byte the version before the write that was
-// running or the one after it, and it must load. A temporary file the kill
-// left behind may stay (nothing can remove it at that instant), but never
-// under a name the game loads. The lock of the rewrite a kill interrupted
+// word each time), the Top 10 file (entering a result each time) or takes a
+// new release's changes into the vocabulary (writing the vocabulary, then
+// the release marker) in a loop and is killed with SIGKILL, again and again.
+// After every kill the file must be complete: byte for byte the version
+// before the write that was running or the one after it, and it must load;
+// the release marker never names a release the vocabulary lacks. A temporary
+// file the kill left behind may stay (nothing can remove it at that
+// instant), but never under a name the game loads. The lock of the rewrite a kill interrupted
 // stays too, and the next child must take it over.
 //
 // The child reports each finished rewrite through a pipe, so after a kill
@@ -32,10 +34,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <random>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -187,27 +189,42 @@ class KillTest : public ::testing::TestWithParam<Rewritten> {
         return -1;
     }
 
-    // The words of version k: the 40 of the seed and one per rewrite, except
-    // a word drawn again (the 887th is), which the file holds already.
-    static std::size_t wordsAfter(std::size_t k) {
-        std::set<std::string> words;
-        for (std::uint64_t i = 1000; i < 1040; ++i) words.insert(wordFor(i));
-        for (std::uint64_t i = 0; i < k; ++i) words.insert(wordFor(i));
-        return words.size();
-    }
-
-    // The game loads the file and gets what version k holds.
-    void expectLoads(std::size_t k) const {
+    // The game loads the file and gets what version k holds: for the
+    // vocabulary a word per line (a step whose word the file held already
+    // added none).
+    void expectLoads(std::size_t k) {
         if (GetParam() == Rewritten::Vocabulary) {
             const VocabularyLoad load = loadVocabulary(path_);
             ASSERT_TRUE(load.ok());
-            EXPECT_EQ(load.words.size(), wordsAfter(k));
+            const std::string& version = versions_.at(k);
+            EXPECT_EQ(load.words.size(),
+                      std::size_t(std::count(version.begin(), version.end(), '\n')));
+        } else if (GetParam() == Rewritten::Release) {
+            ASSERT_TRUE(loadVocabulary(path_).ok());
+            expectMarkerAtMost(k);
         } else {
             const TopTenRead read = readTopTenToUpdate(path_);
             ASSERT_TRUE(read.readable);
             EXPECT_GE(read.table.size(), 3u);
             EXPECT_LE(read.table.size(), 10u);
         }
+    }
+
+    // Step k - 1 took release 1.k into the vocabulary. The marker names that
+    // release, or an older one when kills came between the two writes (the
+    // next start takes those releases in again), never a newer one. Release
+    // 1.0 is no marker at all.
+    void expectMarkerAtMost(std::size_t k) {
+        const std::string marker = readAll(dir_.filePath(filesOf(GetParam()).back()));
+        if (marker == "<no file>") {
+            if (k > 0) ++markersBehind_;
+            return;
+        }
+        const QRegularExpression release(QStringLiteral("^1\\.(\\d+)\r\n$"));
+        const QRegularExpressionMatch match = release.match(QString::fromStdString(marker));
+        ASSERT_TRUE(match.hasMatch()) << marker;
+        EXPECT_LE(match.captured(1).toULongLong(), k) << marker;
+        if (match.captured(1).toULongLong() < k) ++markersBehind_;
     }
 
     // Temporary files a kill left, named after the file with a suffix, and the
@@ -219,15 +236,17 @@ class KillTest : public ::testing::TestWithParam<Rewritten> {
     // every other round starts without one, and kills land in every step of
     // a rewrite as well. Returns the number of temporary files.
     int removeStrays(bool keepLock) const {
-        const QString file = fileNameOf(GetParam());
+        const QStringList files = filesOf(GetParam());
+        QStringList escaped;
+        for (const QString& file : files) escaped << QRegularExpression::escape(file);
         const QRegularExpression temporary(
-            QStringLiteral("^%1\\.\\w{6}$").arg(QRegularExpression::escape(file)));
+            QStringLiteral("^(%1)\\.\\w{6}$").arg(escaped.join(u'|')));
         const QRegularExpression lock(
-            QStringLiteral("^%1\\.lock(\\.rmlock)*$").arg(QRegularExpression::escape(file)));
+            QStringLiteral("^%1\\.lock(\\.rmlock)*$").arg(escaped.front()));
         int strays = 0;
         for (const QString& name :
              QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            if (name == file) continue;
+            if (files.contains(name)) continue;
             if (lock.match(name).hasMatch()) {
                 if (!keepLock) QFile::remove(dir_.filePath(name));
                 continue;
@@ -242,6 +261,7 @@ class KillTest : public ::testing::TestWithParam<Rewritten> {
     QTemporaryDir dir_{dirTemplate()};
     QString path_ = dir_.filePath(fileNameOf(GetParam()));
     Versions versions_{GetParam()};
+    int markersBehind_ = 0;  // rounds that ended with a release marker behind
 };
 
 TEST_P(KillTest, FileIsAlwaysTheOldOrTheNewVersion) {
@@ -303,7 +323,7 @@ TEST_P(KillTest, FileIsAlwaysTheOldOrTheNewVersion) {
               << "file unchanged " << beforeFirstWrite << ", new version not yet reported "
               << betweenWriteAndReport << ", killed after a reported rewrite " << afterReport
               << "; stray temporary files " << strays << ", locks left to take over " << locksLeft
-              << std::endl;
+              << ", release markers behind " << markersBehind_ << std::endl;
     RecordProperty("kills", kills);
     RecordProperty("rewrites", int(k));
     RecordProperty("strays", strays);
@@ -311,7 +331,8 @@ TEST_P(KillTest, FileIsAlwaysTheOldOrTheNewVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KillTest,
-                         ::testing::Values(Rewritten::Vocabulary, Rewritten::TopTen),
+                         ::testing::Values(Rewritten::Vocabulary, Rewritten::TopTen,
+                                           Rewritten::Release),
                          [](const auto& info) { return std::string(kindName(info.param)); });
 
 }  // namespace

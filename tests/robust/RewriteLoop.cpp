@@ -1,7 +1,11 @@
 #include "RewriteLoop.h"
 
+#include <QFileInfo>
+
+#include "platform/TextFile.h"
 #include "topten/TopTen.h"
 #include "vocabulary/AddWord.h"
+#include "vocabulary/ReleaseUpdate.h"
 
 namespace kavrel::robust {
 
@@ -32,16 +36,60 @@ TopTenEntry entryFor(std::uint64_t i) {
     return makeTopTenEntry(name, long(i % 40), long(mix(i) % 2000));
 }
 
+namespace {
+
+// Two letters and the number: no seed word holds a digit, and no two
+// sections name the same word.
+std::string releaseWordFor(std::uint64_t j) {
+    return wordFor(5000 + j).substr(0, 2) + std::to_string(j);
+}
+
+std::string sectionFor(std::uint64_t j) {
+    std::string text = "[1." + std::to_string(j) + "]\r\n+" + releaseWordFor(j) + "\r\n";
+    if (j % 3 == 0) text += "-" + releaseWordFor(j - 1) + "\r\n";
+    return text;
+}
+
+bool takeInRelease(const QString& vocabulary, std::uint64_t i) {
+    const ReleaseFiles files = releaseFilesIn(QFileInfo(vocabulary).dir(), Language::German);
+    // What the launcher does before the game starts: the new change file.
+    return writeFileAtomically(files.changes, releaseChangesFor(i)) &&
+           takeInReleaseChanges(files) == ReleaseUpdate::TakenIn;
+}
+
+}  // namespace
+
+std::string releaseChangesFor(std::uint64_t i) {
+    std::string text = "# release 1." + std::to_string(i + 1) + "\r\n";
+    for (std::uint64_t j = 1; j <= i + 1; ++j) text += sectionFor(j);
+    return text;
+}
+
 const char* kindName(Rewritten kind) {
-    return kind == Rewritten::Vocabulary ? "vocabulary" : "topten";
+    switch (kind) {
+        case Rewritten::Vocabulary:
+            return "vocabulary";
+        case Rewritten::TopTen:
+            return "topten";
+        case Rewritten::Release:
+            return "release";
+    }
+    return "";
 }
 
 Rewritten kindOf(const std::string& name) {
-    return name == "topten" ? Rewritten::TopTen : Rewritten::Vocabulary;
+    if (name == "topten") return Rewritten::TopTen;
+    return name == "release" ? Rewritten::Release : Rewritten::Vocabulary;
 }
 
 QString fileNameOf(Rewritten kind) {
-    return kind == Rewritten::Vocabulary ? QStringLiteral("Deutsch.ix") : topTenFileName();
+    return kind == Rewritten::TopTen ? topTenFileName() : QStringLiteral("Deutsch.ix");
+}
+
+QStringList filesOf(Rewritten kind) {
+    if (kind != Rewritten::Release) return {fileNameOf(kind)};
+    return {fileNameOf(kind), releaseChangesFileName(Language::German),
+            releaseMarkerFileName(Language::German)};
 }
 
 std::string seedText(Rewritten kind) {
@@ -55,6 +103,7 @@ bool rewriteStep(Rewritten kind, const QString& path, std::uint64_t i) {
     // A word drawn twice is found in the file and left there: no failure.
     if (kind == Rewritten::Vocabulary)
         return addWordToFile(path, wordFor(i)) != AddWordResult::Failed;
+    if (kind == Rewritten::Release) return takeInRelease(path, i);
     return enterIntoTopTen(path, entryFor(i));
 }
 

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Tests the installed launcher on a fake install tree: where it puts the
-# player's folder, that it copies in only the shipped files missing there and
-# starts the game inside that folder with its arguments, and that a folder it
-# cannot prepare is shown to the player in a window.
+# player's folder, that it copies in only the shipped files missing there
+# (and renews the change files of the vocabularies), starts the game inside
+# that folder with its arguments, and that a folder it cannot prepare is
+# shown to the player in a window.
 # Usage: launcher_test.sh <configured launcher script>
 set -eu
 launcher=$1
@@ -20,6 +21,7 @@ chmod +x "$prefix/games/kavrel"
 shipped=$prefix/share/games/kavrel
 printf 'shipped top\r\n' > "$shipped/Kavrel.top"
 printf 'HAUS\r\n' > "$shipped/Deutsch.ix"
+printf '[1.1]\r\n+MAUS\r\n' > "$shipped/Deutsch.changes"
 printf 'RIFF' > "$shipped/welldone.wav"
 printf 'nested' > "$shipped/subdir/ignored"
 # The stand-in game reports where it runs and what it was given.
@@ -39,7 +41,7 @@ export KAVREL_TEST_REPORT="$report"
 tools=$root/tools
 stubs=$root/stubs
 mkdir -p "$tools" "$stubs"
-for t in sh dirname basename readlink mkdir cp mv rm id cut getent cat; do
+for t in sh dirname basename readlink mkdir cp mv rm id cut getent cat cmp; do
     ln -s "$(command -v "$t")" "$tools/$t"
 done
 cat > "$stubs/getent" <<STUB
@@ -88,7 +90,7 @@ CASES
 
 # 2. First start: every shipped file copied in, nothing else.
 work=$root/xdg/kavrel
-for f in Kavrel.top Deutsch.ix welldone.wav; do
+for f in Kavrel.top Deutsch.ix Deutsch.changes welldone.wav; do
     cmp -s "$shipped/$f" "$work/$f" || fail "$f not copied"
 done
 [ ! -e "$work/subdir" ] || fail "folders are not shipped files"
@@ -105,7 +107,25 @@ XDG_DATA_HOME=$work/.. "$root/kavrel-link"
 [ "$(cat "$work/Deutsch.ix")" = "$(printf 'HAUS\r\nMAUS\r')" ] || fail "vocabulary overwritten"
 cmp -s "$shipped/welldone.wav" "$work/welldone.wav" || fail "missing file not restored"
 
-# 4. A folder that cannot be prepared: the game does not start, the launcher
+# 4. A change file belongs to the release: one that differs from the shipped
+#    one (the last release's, or changed by hand) is replaced, one that is
+#    the same is not copied again (a copy would fail here), and anything
+#    else under its name is the player's.
+printf '[1.0]\r\n' > "$work/Deutsch.changes"
+XDG_DATA_HOME=$work/.. "$root/kavrel-link"
+cmp -s "$shipped/Deutsch.changes" "$work/Deutsch.changes" || fail "old change file kept"
+[ "$(cat "$work/Deutsch.ix")" = "$(printf 'HAUS\r\nMAUS\r')" ] || fail "vocabulary overwritten"
+[ -z "$(find "$work" -name '.*')" ] || fail "temporary copy of a change file left behind"
+launch getent,cp.failing XDG_DATA_HOME="$work/.."
+[ "$status" -eq 0 ] || fail "a current change file was copied again"
+rm "$work/Deutsch.changes"
+mkdir "$work/Deutsch.changes"
+launch getent,cp.failing XDG_DATA_HOME="$work/.."
+[ "$status" -eq 0 ] || fail "a folder in place of a change file: exit status $status"
+[ -d "$work/Deutsch.changes" ] || fail "a folder in place of a change file was replaced"
+rmdir "$work/Deutsch.changes"
+
+# 5. A folder that cannot be prepared: the game does not start, the launcher
 #    ends with 1, and the first message tool installed shows the failure in
 #    the locale's language.
 printf 'a file\n' > "$root/plainfile"

@@ -11,7 +11,22 @@ HERE = Path(__file__).resolve().parent
 FIXTURES = HERE / "fixtures"
 sys.path.insert(0, str(HERE.parents[1] / "tools" / "wordlists"))
 
+import chance  # noqa: E402
+import hunspell  # noqa: E402
 import make_vocabulary as mv  # noqa: E402
+from review import read_review  # noqa: E402
+from stoplist import read_stoplist  # noqa: E402
+from vocabulary_file import ENGLISH_TILES, GERMAN_TILES, normalise, vocabulary_bytes  # noqa: E402
+
+GERMAN_SOURCES = [
+    "german", "--wordlist", str(FIXTURES / "ngerman.txt"),
+    "--hunspell-dic", str(FIXTURES / "de_DE.dic"), "--hunspell-aff", str(FIXTURES / "de_DE.aff"),
+    "--iso-codes", str(FIXTURES / "iso-codes"), "--locale-dir", str(FIXTURES / "no-locales"),
+    "--scowl-dir", str(FIXTURES / "scowl"), "--review", str(FIXTURES / "review-de.txt"),
+]
+ENGLISH_SOURCES = [
+    "english", "--scowl-dir", str(FIXTURES / "scowl"), "--review", str(FIXTURES / "review-en.txt"),
+]
 
 
 def run_tool(*args):
@@ -23,31 +38,41 @@ def run_tool(*args):
         return out.read_bytes()
 
 
+def words_of(image):
+    return set(image.decode("cp1252").split("\r\n")) - {""}
+
+
 def lines_of(*words):
     return "".join(w + "\r\n" for w in words).encode("cp1252")
+
+
+def write_file(folder, name, text):
+    path = Path(folder) / name
+    path.write_text(text, encoding="utf-8")
+    return path
 
 
 class NormaliseTest(unittest.TestCase):
     CASES = [
         # (raw, tiles, expected)
-        ("Straße", mv.GERMAN_TILES, "STRASSE"),
-        ("Äpfel", mv.GERMAN_TILES, "ÄPFEL"),
-        ("übel", mv.GERMAN_TILES, "ÜBEL"),
-        ("Café", mv.GERMAN_TILES, "CAFE"),
-        ("naïve", mv.ENGLISH_TILES, "NAIVE"),
-        ("Ärger", mv.ENGLISH_TILES, "ARGER"),
-        ("  haus \n", mv.GERMAN_TILES, "HAUS"),
-        ("E-Mail", mv.GERMAN_TILES, None),
-        ("don't", mv.ENGLISH_TILES, None),
-        ("bzw.", mv.GERMAN_TILES, None),
-        ("3D", mv.ENGLISH_TILES, None),
-        ("Œuvre", mv.ENGLISH_TILES, None),
+        ("Straße", GERMAN_TILES, "STRASSE"),
+        ("Äpfel", GERMAN_TILES, "ÄPFEL"),
+        ("übel", GERMAN_TILES, "ÜBEL"),
+        ("Café", GERMAN_TILES, "CAFE"),
+        ("naïve", ENGLISH_TILES, "NAIVE"),
+        ("Ärger", ENGLISH_TILES, "ARGER"),
+        ("  haus \n", GERMAN_TILES, "HAUS"),
+        ("E-Mail", GERMAN_TILES, None),
+        ("don't", ENGLISH_TILES, None),
+        ("bzw.", GERMAN_TILES, None),
+        ("3D", ENGLISH_TILES, None),
+        ("Œuvre", ENGLISH_TILES, None),
     ]
 
     def test_table(self):
         for raw, tiles, expected in self.CASES:
             with self.subTest(raw=raw):
-                self.assertEqual(mv.normalise(raw, tiles), expected)
+                self.assertEqual(normalise(raw, tiles), expected)
 
 
 class OrderAndOutputTest(unittest.TestCase):
@@ -63,17 +88,15 @@ class OrderAndOutputTest(unittest.TestCase):
         self.assertEqual(mv.finish(words, lambda w: False), ["A" * 13, "ABC"])
 
     def test_file_image_is_windows_1252_with_cr_lf(self):
-        self.assertEqual(mv.vocabulary_bytes(["ÄRGER", "ÖDE", "ÜBT"]),
-                         b"\xc4RGER\r\n\xd6DE\r\n\xdcBT\r\n")
-        self.assertEqual(mv.vocabulary_bytes([]), b"")
+        self.assertEqual(vocabulary_bytes(["ÄRGER", "ÖDE", "ÜBT"]), b"\xc4RGER\r\n\xd6DE\r\n\xdcBT\r\n")
+        self.assertEqual(vocabulary_bytes([]), b"")
 
 
 class StoplistTest(unittest.TestCase):
     def test_entry_kinds(self):
         with tempfile.TemporaryDirectory() as tmp:
-            path = Path(tmp) / "stop.txt"
-            path.write_text("# comment\nexact\nPRE*\n*POST\n*MID*  # note\n\n", encoding="utf-8")
-            stopped = mv.read_stoplist(path)
+            path = write_file(tmp, "stop.txt", "# comment\nexact\nPRE*\n*POST\n*MID*  # note\n\n")
+            stopped = read_stoplist(path)
         cases = {
             "EXACT": True, "EXACTLY": False, "INEXACT": False,
             "PREFIX": True, "PRE": True, "APRE": False,
@@ -86,44 +109,98 @@ class StoplistTest(unittest.TestCase):
                 self.assertEqual(stopped(word), expected)
 
 
-class GermanTest(unittest.TestCase):
-    def test_fixture_end_to_end(self):
-        got = run_tool("german", "--wordlist", str(FIXTURES / "ngerman.txt"),
-                       "--hunspell-dic", str(FIXTURES / "de_DE.dic"))
-        self.assertEqual(got, lines_of(
-            "STRASSE",
-            "HAUSES", "HÄUSER", "MORGEN", "SAUGEN",
-            "ABEND", "ÄPFEL", "ÄRGER",
-            "CAFE", "HAUS", "LÄRM",
-        ))
+class ReviewTest(unittest.TestCase):
+    def test_decisions_with_reasons(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            review = read_review(write_file(tmp, "r.txt", "# c\nabo keep short word\nBONN drop  city # x\n"))
+        self.assertEqual((review.keep, review.drop), ({"ABO"}, {"BONN"}))
 
-    def test_exclusions_from_affix_flags(self):
-        entries = list(mv.parse_hunspell_dic(FIXTURES / "de_DE.dic"))
-        excluded = mv.german_exclusions(entries)
-        for form in ("bzw", "usw", "ADAC", "cm", "Kathrin", "Kathrins", "Brahms", "Saugen"):
-            with self.subTest(form=form):
-                self.assertIn(form, excluded)
-        # A stem that also stands in an ordinary entry is no name.
-        for form in ("Morgen", "Haus", "saugen", "Zaun"):
-            with self.subTest(form=form):
-                self.assertNotIn(form, excluded)
+    def test_malformed_or_twice_decided_lines_are_refused(self):
+        for text in ("ABO keep\n", "ABO take short word\n", "ABO keep a\nABO drop b\n"):
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as tmp:
+                with self.assertRaises(ValueError):
+                    read_review(write_file(tmp, "r.txt", text))
+
+
+class HunspellTest(unittest.TestCase):
+    def test_suffix_forms_follow_strip_and_condition(self):
+        suffixes = hunspell.parse_suffixes(FIXTURES / "de_DE.aff")
+        self.assertEqual({f for f, _ in hunspell.forms("Haus", "Tp", suffixes)},
+                         {"Haus", "Hauses", "Häuser", "Häusern"})
+        self.assertEqual({f for f, _ in hunspell.forms("zäh", "C", suffixes)},
+                         {"zäh", "zähere", "zähst"})
+        self.assertEqual({f for f, _ in hunspell.forms("fix", "C", suffixes)},
+                         {"fix", "fixere", "fixest", "fixeste"})
+
+
+class GermanTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.words = words_of(run_tool(*GERMAN_SOURCES))
+
+    # (word, in the vocabulary, why)
+    CASES = [
+        ("HAUS", True, "ordinary noun"),
+        ("HÄUSER", True, "plural"),
+        ("SAUGEN", True, "a verb beside a name-like entry"),
+        ("BZW", False, "abbreviation"),
+        ("ADAC", False, "acronym"),
+        ("CM", False, "unit"),
+        ("KATHRIN", False, "name: only the genitive s"),
+        ("KATHRINS", False, "its genitive"),
+        ("BRAHMS", False, "name: no flags"),
+        ("BAYERN", False, "region in iso-codes"),
+        ("BAYERNS", False, "its genitive"),
+        ("NORDBAYERN", False, "a direction before a name"),
+        ("KÖLN", False, "place with inhabitants (Kölner)"),
+        ("KÖLNS", False, "its genitive"),
+        ("KÖLNER", True, "the inhabitants"),
+        ("DESIGN", True, "designen is a verb: Designer are no inhabitants"),
+        ("POLEN", True, "plural of Pol, though also a country"),
+        ("POLENS", False, "genitive of the country"),
+        ("ZÄHST", False, "bare superlative stem"),
+        ("DREISTEST", False, "bare superlative stem"),
+        ("DREIST", True, "a word of its own that ends like one"),
+        ("ZÄHERE", True, "comparative"),
+        ("ABO", True, "kept by the review though it looks like a name"),
+        ("ABOS", True, "with the forms of its entry"),
+        ("PORTO", True, "kept by the review though SCOWL lists it as a name"),
+        ("BONN", False, "dropped by the review"),
+        ("BONNS", False, "with the forms of its entry"),
+        ("UFO", True, "added by the review"),
+        ("ZAUN", False, "stop list"),
+    ]
+
+    def test_words_in_and_out(self):
+        for word, expected, why in self.CASES:
+            with self.subTest(word=word, why=why):
+                self.assertEqual(word in self.words, expected)
 
 
 class EnglishTest(unittest.TestCase):
     def test_fixture_end_to_end(self):
-        got = run_tool("english", "--scowl-dir", str(FIXTURES / "scowl"))
-        # fig is a three-letter word of size 40; size 70 and the name lists are not read;
-        # capitalised entries, possessives and hyphenated words are skipped.
-        self.assertEqual(got, lines_of("ZYGOTE", "COLOR", "NAIVE", "CAFE", "CAT", "DOG", "THE"))
+        got = run_tool(*ENGLISH_SOURCES)
+        # Both spellings; up to five letters only from sizes 10 to 40 (gecko and
+        # naïve are 50 and 60, zinnia and zygote are longer); size 70 and the
+        # name lists are not read; capitalised entries, possessives and
+        # hyphenated words are skipped; the review drops hes and adds app.
+        self.assertEqual(got, lines_of("COLOUR", "ZINNIA", "ZYGOTE", "COLOR", "CAFE", "GREY",
+                                       "APP", "CAT", "DOG", "FIG", "OAT", "THE"))
 
 
 class ChanceTest(unittest.TestCase):
-    def test_three_letter_chance(self):
+    def test_letters_in_the_order_drawn(self):
         odds = {"A": 1, "B": 3}
-        # P(ABB) = 1*3*3 / 4^3
-        self.assertAlmostEqual(mv.three_letter_chance(["ABB", "ABBA"], odds), 9 / 64)
-        # In some order: ABB, BAB, BBA each 9/64.
-        self.assertAlmostEqual(mv.three_letter_chance(["ABB"], odds, any_order=True), 27 / 64)
+        # P(ABB) = 1*3*3 / 4^3; BAB and BBA do not count.
+        self.assertAlmostEqual(chance.three_letter_chance(["ABB", "ABBA"], odds), 9 / 64)
+
+    def test_joker_stands_for_any_letter(self):
+        odds = {"A": 1, "B": 1, chance.JOKER: 2}
+        # ABB: A or joker, then B or joker twice: 3*3*3 of 4^3.
+        self.assertAlmostEqual(chance.three_letter_chance(["ABB"], odds), 27 / 64)
+        # BBB as many; the draws starting with the joker (2*3*3) fit both and count once.
+        self.assertAlmostEqual(chance.three_letter_chance(["ABB", "BBB"], odds),
+                               (27 + 27 - 18) / 64)
 
 
 if __name__ == "__main__":

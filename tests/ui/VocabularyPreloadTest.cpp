@@ -1,6 +1,7 @@
 // The vocabulary read ahead at start-up: the language file picks what is
-// read, the language finally settled picks what is taken, and the main
-// window takes its vocabulary from the program's loader.
+// read, the language finally settled picks what is taken, a new release's
+// word changes are in it, and the main window takes its vocabulary from the
+// program's loader.
 #include <QTest>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ class VocabularyPreloadTest : public QObject {
     void takesTheVocabularyOfTheSettledLanguage_data();
     void takesTheVocabularyOfTheSettledLanguage();
     void aSecondTakeReadsAgain();
+    void takesInTheReleaseChangesBeforeReading_data();
+    void takesInTheReleaseChangesBeforeReading();
     void mainWindowTakesItsVocabularyFromTheLoader();
 };
 
@@ -77,6 +80,36 @@ void VocabularyPreloadTest::aSecondTakeReadsAgain() {
     QCOMPARE(wordsOf(preload.take(Language::German)), std::vector<std::string>{"HAUS"});
     dir.write(QStringLiteral("Deutsch.ix"), "BAUM\r\n");
     QCOMPARE(wordsOf(preload.take(Language::German)), std::vector<std::string>{"BAUM"});
+}
+
+void VocabularyPreloadTest::takesInTheReleaseChangesBeforeReading_data() {
+    QTest::addColumn<QByteArray>("ini");  // null: no language file
+    QTest::addColumn<bool>("english");
+    QTest::newRow("read ahead") << QByteArray("deutsch\r\n") << false;
+    QTest::newRow("read ahead, English") << QByteArray("english\r\n") << true;
+    QTest::newRow("language chosen in the dialog") << QByteArray() << false;
+}
+
+// Only the vocabulary of the language played takes in its changes.
+void VocabularyPreloadTest::takesInTheReleaseChangesBeforeReading() {
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, english);
+    kavrel::testing::WorkDir dir;
+    if (!ini.isNull()) dir.write(QStringLiteral("Kavrel.ini"), ini);
+    for (const QString& name : {QStringLiteral("Deutsch"), QStringLiteral("English")}) {
+        dir.write(name + QStringLiteral(".ix"), "HAUS\r\nZELT\r\n");
+        dir.write(name + QStringLiteral(".changes"), "[1.1]\r\n-ZELT\r\n+BAUM\r\n");
+    }
+
+    VocabularyPreload preload(readLanguageFile(languageFileName()));
+    const std::optional<Vocabulary> words =
+        preload.take(english ? Language::English : Language::German);
+    QCOMPARE(wordsOf(words), (std::vector<std::string>{"BAUM", "HAUS"}));
+    const QString played = english ? QStringLiteral("English") : QStringLiteral("Deutsch");
+    const QString other = english ? QStringLiteral("Deutsch") : QStringLiteral("English");
+    QCOMPARE(dir.read(played + QStringLiteral(".release")), QByteArray("1.1\r\n"));
+    QCOMPARE(dir.read(other + QStringLiteral(".ix")), QByteArray("HAUS\r\nZELT\r\n"));
+    QVERIFY(!dir.exists(other + QStringLiteral(".release")));
 }
 
 void VocabularyPreloadTest::mainWindowTakesItsVocabularyFromTheLoader() {

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Regenerates data/Deutsch.ix and data/English.ix from Debian's word lists.
+# Regenerates data/Deutsch.ix and data/English.ix from Debian's word lists,
+# with the release change files beside them (data/*.changes), and prints for
+# each language the counts per length, the chance that three drawn letters
+# spell a word, the changes against the committed file and the recall of the
+# everyday words in recall-*.txt.
 # Installs the list packages first when they are missing (needs root then).
 # The generated files are committed, so building the game never needs this.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-packages=(python3 wngerman hunspell-de-de scowl)
+packages=(python3 wngerman hunspell-de-de scowl iso-codes)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,9 +29,14 @@ fi
 py=/usr/bin/python3
 "$py" "$here/make_vocabulary.py" german \
     --wordlist /usr/share/dict/ngerman --hunspell-dic /usr/share/hunspell/de_DE.dic \
-    --stoplist "$here/stoplist-de.txt" --stoplist "$here/exclude-de.txt" \
+    --hunspell-aff /usr/share/hunspell/de_DE.aff --scowl-dir /usr/share/dict/scowl \
+    --stoplist "$here/stoplist-de.txt" --review "$here/review-de.txt" \
+    --recall "$here/recall-de.txt" \
+    --changes "$root/data/Deutsch.changes" --cmake-lists "$root/CMakeLists.txt" \
     --out "$root/data/Deutsch.ix"
 "$py" "$here/make_vocabulary.py" english \
     --scowl-dir /usr/share/dict/scowl \
-    --stoplist "$here/stoplist-en.txt" \
+    --stoplist "$here/stoplist-en.txt" --review "$here/review-en.txt" \
+    --recall "$here/recall-en.txt" \
+    --changes "$root/data/English.changes" --cmake-lists "$root/CMakeLists.txt" \
     --out "$root/data/English.ix"

@@ -1,0 +1,83 @@
+// BM_ReleaseCurrent: what every start but the first after an upgrade pays
+// for the release changes: the marker and the change file's section headers
+// read, nothing taken in. The change file holds ten releases of 2,000 changes
+// each, more than any release brings.
+// BM_ReleaseTakeIn/<vocabulary>: the first start after an upgrade: a release
+// that removes every 20th word and adds as many new ones, taken into the
+// vocabulary (read, changes made, vocabulary and marker written).
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+
+#include "BenchVocabularies.h"
+#include "platform/TextFile.h"
+#include "vocabulary/ReleaseUpdate.h"
+
+namespace kavrel::bench {
+
+namespace {
+
+void put(const QString& path, const std::string& bytes) {
+    if (!writeFileAtomically(path, bytes)) std::abort();
+}
+
+std::string section(int release, const Vocabulary& words, std::size_t every) {
+    std::string text = "[1." + std::to_string(release) + "]\r\n";
+    for (std::size_t i = 0; i < words.size(); i += every) {
+        const std::string word(words[i]);
+        text += "-" + word + "\r\n+" + word + "Q\r\n";
+    }
+    return text;
+}
+
+void releaseCurrent(benchmark::State& state) {
+    const Vocabulary* words = loadedWords("de");
+    if (!words) return state.SkipWithError("no vocabulary file for de");
+    QTemporaryDir dir;
+    const ReleaseFiles files = releaseFilesIn(QDir(dir.path()), Language::German);
+    std::string changes = "# ten releases\r\n";
+    const std::size_t every = words->size() / 1000;  // 1,000 words: 2,000 changes
+    for (int release = 1; release <= 10; ++release) changes += section(release, *words, every);
+    put(files.changes, changes);
+    put(files.marker, "1.10\r\n");
+    for (auto _ : state)
+        if (takeInReleaseChanges(files) != ReleaseUpdate::Current) std::abort();
+    state.counters["changeKB"] = double(changes.size()) / 1e3;
+}
+
+void releaseTakeIn(benchmark::State& state, const std::string& name) {
+    const std::string path = vocabularyPath(name);
+    const Vocabulary* words = loadedWords(name);
+    if (path.empty() || !words) return state.SkipWithError(("no vocabulary " + name).c_str());
+    QFile shipped(QString::fromStdString(path));
+    if (!shipped.open(QIODevice::ReadOnly)) return state.SkipWithError("unreadable");
+    const std::string list = shipped.readAll().toStdString();
+    QTemporaryDir dir;
+    const ReleaseFiles files = releaseFilesIn(QDir(dir.path()), Language::German);
+    put(files.changes, section(1, *words, 20));
+    for (auto _ : state) {
+        state.PauseTiming();
+        put(files.vocabulary, list);
+        QFile::remove(files.marker);
+        state.ResumeTiming();
+        if (takeInReleaseChanges(files) != ReleaseUpdate::TakenIn) std::abort();
+    }
+    state.counters["changes"] = double(2 * ((words->size() + 19) / 20));
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_ReleaseCurrent", releaseCurrent)
+        ->Unit(benchmark::kMicrosecond);
+    for (const std::string& name : vocabularyNames())
+        benchmark::RegisterBenchmark(("BM_ReleaseTakeIn/" + name).c_str(), releaseTakeIn, name)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace kavrel::bench

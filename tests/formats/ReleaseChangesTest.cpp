@@ -1,0 +1,156 @@
+// The change files of the releases: versions, sections and the lines the
+// game skips, and the changes of one section made to a list of words.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "vocabulary/ReleaseChanges.h"
+#include "vocabulary/ReleaseSectionApply.h"
+#include "vocabulary/ReleaseVersion.h"
+#include "vocabulary/VocabularyText.h"
+
+namespace kavrel {
+namespace {
+
+ReleaseVersion version(std::string_view text) {
+    const std::optional<ReleaseVersion> parsed = ReleaseVersion::parse(text);
+    EXPECT_TRUE(parsed.has_value()) << text;
+    return parsed.value_or(*ReleaseVersion::parse("0"));
+}
+
+TEST(ReleaseVersion, ComparesPartByPartAsNumbers) {
+    EXPECT_LT(version("1.9"), version("1.10"));
+    EXPECT_LT(version("1.2"), version("1.2.1"));
+    EXPECT_LT(version("1.99"), version("2"));
+    EXPECT_EQ(version("1"), version("1.0.0"));
+    EXPECT_EQ(version("01.2"), version("1.2"));
+    EXPECT_EQ(version(" 1.2 ").text(), "1.2");
+}
+
+TEST(ReleaseVersion, RefusesWhatIsNoVersion) {
+    for (const char* text : {"", " ", "1.", ".1", "1..2", "v1.2", "1.2a", "-1", "1 .2", "1,2",
+                             "1234567890", "1.2.\xC4"})
+        EXPECT_FALSE(ReleaseVersion::parse(text).has_value()) << text;
+}
+
+// The sections as "version: -removed +added | ...".
+std::string describe(const std::vector<ReleaseSection>& sections) {
+    std::string text;
+    for (const ReleaseSection& section : sections) {
+        if (!text.empty()) text += " | ";
+        text += section.version.text() + ":";
+        for (const std::string& w : section.removed) text += " -" + w;
+        for (const std::string& w : section.added) text += " +" + w;
+    }
+    return text;
+}
+
+struct ParseCase {
+    const char* name;
+    std::string text;
+    std::string sections;
+};
+
+class ParseReleaseChanges : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseReleaseChanges, ReadsTheSectionsAndSkipsMalformedLines) {
+    EXPECT_EQ(describe(parseReleaseChanges(GetParam().text)), GetParam().sections);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseReleaseChanges,
+    ::testing::Values(
+        ParseCase{"OnlyComments", "# a\r\n# [1.1]\r\n", ""},
+        ParseCase{"SectionsOldestFirst", "[1.1]\r\n+MAUS\r\n-ZELT\r\n[1.2]\r\n+ELCH\r\n",
+                  "1.1: -ZELT +MAUS | 1.2: +ELCH"},
+        ParseCase{"EmptySection", "[1.1]\r\n[1.2]\r\n+ELCH\r\n", "1.1: | 1.2: +ELCH"},
+        ParseCase{"BlanksAndOtherLineEnds", "  [ 1.1 ]  \n  +MAUS  \r  -ZELT\r\n\r\n",
+                  "1.1: -ZELT +MAUS"},
+        ParseCase{"LinesBeforeTheFirstSectionBelongToNone", "+MAUS\r\n[1.1]\r\n+ELCH\r\n",
+                  "1.1: +ELCH"},
+        ParseCase{"MalformedLinesSkipped",
+                  "[1.1]\r\nMAUS\r\n+\r\n-  \r\n+\"AB,C\r\n*ZELT\r\n+ELCH\r\n", "1.1: +ELCH"},
+        ParseCase{"WordWithCommaKept", "[1.1]\r\n+AB,C\r\n", "1.1: +AB,C"},
+        ParseCase{"MalformedHeaderSkipsItsLines", "[1.1]\r\n+A\r\n[1.x]\r\n+B\r\n[1.2]\r\n+C\r\n",
+                  "1.1: +A | 1.2: +C"},
+        ParseCase{"SectionOutOfOrderSkipped", "[1.2]\r\n+A\r\n[1.1]\r\n+B\r\n[1.10]\r\n+C\r\n",
+                  "1.2: +A | 1.10: +C"},
+        ParseCase{"LastLineOfAWordWins", "[1.1]\r\n+A\r\n-B\r\n-A\r\n+B\r\n+A\r\n+C\r\n",
+                  "1.1: +B +A +C"},
+        ParseCase{"WordsInTheCodePage", "[1.1]\r\n+\xC4RGER\r\n", "1.1: +\xC4RGER"},
+        ParseCase{"SavedAsUtf8", "\xEF\xBB\xBF[1.1]\r\n+\xC3\x84RGER\r\n", "1.1: +\xC4RGER"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NewestRelease, IsTheHighestWellFormedHeader) {
+    EXPECT_FALSE(newestRelease("# none\r\n+A\r\n").has_value());
+    EXPECT_EQ(newestRelease("[1.2]\r\n+A\r\n[1.10]\r\n[1.9]\r\n[2.x]\r\n")->text(), "1.10");
+    EXPECT_EQ(newestRelease("\xEF\xBB\xBF[1.2]\r\n+\xC3\x84RGER\r\n")->text(), "1.2");
+}
+
+ReleaseSection section(std::vector<std::string> removed, std::vector<std::string> added) {
+    return {version("1.1"), std::move(removed), std::move(added)};
+}
+
+// The words by the rule itself: the removed words erased, then each new
+// word inserted at placeOfNewWord, one after the other.
+std::vector<std::string_view> oneByOne(std::vector<std::string_view> words,
+                                       const ReleaseSection& s) {
+    std::erase_if(words, [&](std::string_view w) {
+        return std::find(s.removed.begin(), s.removed.end(), w) != s.removed.end();
+    });
+    for (const std::string& w : s.added) {
+        if (std::find(words.begin(), words.end(), w) != words.end()) continue;
+        words.insert(words.begin() + std::ptrdiff_t(placeOfNewWord(words, w)), w);
+    }
+    return words;
+}
+
+std::vector<std::string_view> viewsOf(const std::vector<std::string>& words) {
+    return {words.begin(), words.end()};
+}
+
+// Lists with words in any order, repeated, of lengths with no word yet, and
+// sections that name words there and not there: the same result as making
+// the changes one by one, and a second time nothing changes.
+TEST(ApplyReleaseSection, GivesWhatAddingTheWordsOneByOneGives) {
+    std::mt19937 random(11);
+    const auto randomWord = [&random] {
+        std::string word(1 + random() % 4, 'A');
+        for (char& c : word) c = "AB\xC4z"[random() % 4];
+        return word;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> old(random() % 12);
+        std::generate(old.begin(), old.end(), randomWord);
+        std::vector<std::string> removed(random() % 3), added(random() % 8);
+        std::generate(removed.begin(), removed.end(), randomWord);
+        std::generate(added.begin(), added.end(), randomWord);
+        std::erase_if(added, [&](const std::string& w) {
+            return std::count(added.begin(), added.end(), w) > 1 ||
+                   std::find(removed.begin(), removed.end(), w) != removed.end();
+        });
+        const ReleaseSection s = section(removed, added);
+
+        std::vector<std::string_view> words = viewsOf(old);
+        const bool changed = applyReleaseSection(words, s);
+        const std::vector<std::string_view> expected = oneByOne(viewsOf(old), s);
+        ASSERT_EQ(words, expected) << "round " << round;
+        EXPECT_EQ(changed, expected != viewsOf(old)) << "round " << round;
+        EXPECT_FALSE(applyReleaseSection(words, s)) << "round " << round;
+        EXPECT_EQ(words, expected) << "round " << round;
+    }
+}
+
+TEST(ApplyReleaseSection, RemovesEveryOccurrenceOfExactlyThatWord) {
+    std::vector<std::string> old{"HAUS", "haus", "HAUS", "HAUSE", "BAUM"};
+    std::vector<std::string_view> words = viewsOf(old);
+    EXPECT_TRUE(applyReleaseSection(words, section({"HAUS"}, {})));
+    EXPECT_EQ(words, (std::vector<std::string_view>{"haus", "HAUSE", "BAUM"}));
+}
+
+}  // namespace
+}  // namespace kavrel

@@ -1,0 +1,98 @@
+"""The German vocabulary: wngerman's words, curated with de_DE.dic's entries.
+
+Every word form of the list belongs to an entry of the hunspell dictionary of
+the same source, and the entry tells what the word is. Whole entries are left
+out, with all their forms (genitive, plural), when they are:
+- abbreviations: written with a final dot (bzw. usw. vgl.);
+- acronyms: a capital after the first letter (ADAC, VfB);
+- units: small letters, no flags, no vowel (cm, kg);
+- proper names: a capitalised entry whose only flag is the genitive s, or
+  that has no flags at all (Kathrin/S, Brahms), and the names german_names
+  finds among the entries that look like names;
+- decided by hand: the review file's drops.
+A form that also belongs to an entry that stays is kept (Polen, the plural of
+Pol, stays though the country goes). Bare superlative stems (zähst,
+heimeligst) are left out unless they are words of their own (dreist, Herbst,
+höchst).
+"""
+
+import hunspell
+from vocabulary_file import GERMAN_TILES, normalise
+
+VOWELS = frozenset("aeiouyäöü")
+COMPARISON_FLAG = "C"
+SUPERLATIVE_ENDINGS = ("st", "est")
+
+
+class Dictionary:
+    """de_DE.dic's entries with their forms."""
+
+    def __init__(self, entries, suffixes):
+        self.entries = list(entries)
+        self.suffixes = suffixes
+        self.forms = [list(hunspell.forms(s, f, suffixes)) for s, f in self.entries]
+
+    def forms_of(self, indices):
+        return {form for i in indices for form, _ in self.forms[i]}
+
+
+def entry_kind(stem, flags):
+    """Why a whole entry is left out by its look alone, or None."""
+    if stem.endswith("."):
+        return "abbreviation"
+    if any(ch.isupper() for ch in stem[1:]):
+        return "acronym"
+    if not flags and stem.islower() and not VOWELS & set(stem):
+        return "unit"
+    if stem[:1].isupper() and flags in ("S", ""):
+        return "name"
+    return None
+
+
+def left_out_entries(dictionary, names, review):
+    """Indices of the entries left out: by look, as names (indices) or by hand.
+
+    An entry the review keeps stays whatever its look (Abo/S, Porto/Sm).
+    """
+    out = set()
+    for i, (stem, flags) in enumerate(dictionary.entries):
+        word = normalise(stem.rstrip("."), GERMAN_TILES)
+        if word in review.drop or (word not in review.keep
+                                   and (i in names or entry_kind(stem, flags))):
+            out.add(i)
+    return out
+
+
+def bare_superlatives(dictionary):
+    """Forms made only by the comparison flag's bare st/est ending."""
+    bare, other = set(), set()
+    for forms in dictionary.forms:
+        for form, rule in forms:
+            is_bare = rule and rule.flag == COMPARISON_FLAG and rule.add in SUPERLATIVE_ENDINGS
+            (bare if is_bare else other).add(form)
+    return bare - other
+
+
+def left_out_forms(dictionary, names, review):
+    """Word forms (as the list writes them) the vocabulary leaves out."""
+    out = left_out_entries(dictionary, names, review)
+    dropped = dictionary.forms_of(out)
+    # An abbreviation's form is its stem without the dot.
+    dropped |= {s.rstrip(".") for i, (s, _) in enumerate(dictionary.entries) if i in out}
+    kept = dictionary.forms_of(set(range(len(dictionary.entries))) - out)
+    return (dropped - kept) | bare_superlatives(dictionary)
+
+
+def german_words(list_lines, dictionary, names, review):
+    """The normalised words of the list after the entries' and the review's decisions."""
+    dropped = left_out_forms(dictionary, names, review)
+    words = set()
+    for line in list_lines:
+        raw = line.strip()
+        if not raw or raw in dropped or any(ch.isupper() for ch in raw[1:]):
+            continue
+        word = normalise(raw, GERMAN_TILES)
+        if word and word not in review.drop:
+            words.add(word)
+    return words | review.keep
+
