@@ -157,7 +157,7 @@ void drop(benchmark::State& state, const std::string& name) {
     }
     state.counters["max_ms"] = slowest * 1e3;
     state.counters["finds"] = static_cast<double>(finds);
-    state.counters["words"] = static_cast<double>(window.lexicon().words().size());
+    state.counters["words"] = static_cast<double>(window.lexicon().size());
 }
 
 const bool registered = [] {

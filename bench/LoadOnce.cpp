@@ -11,18 +11,21 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "ReadBytes.h"
-#include "game/WordIndex.h"
+#include "game/Lexicon.h"
 #include "vocabulary/VocabularyFile.h"
 
 namespace {
 
+// As the game does it: the words handed to the index, which gives their
+// memory back while it is built.
 bool loadAndIndex(const char* path) {
-    const kavrel::VocabularyLoad load = kavrel::loadVocabulary(QString::fromLocal8Bit(path));
+    kavrel::VocabularyLoad load = kavrel::loadVocabulary(QString::fromLocal8Bit(path));
     if (!load.ok()) return false;
-    const kavrel::WordIndex index(load.words);
-    return index.nodeCount() > 0 || load.words.empty();
+    kavrel::Lexicon lexicon(std::move(load.words));
+    return lexicon.search().nodeCount() > 0;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/MainWindow.h"
 #include "ui/VocabularyPreload.h"
 #include "ui/art/CrispPaint.h"
+#include "ui/look/PaintedIconsStyle.h"
 #include "vocabulary/ReleaseUpdate.h"
 #include "vocabulary/VocabularyFile.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     // a fractional scale on a high-resolution screen.
     kavrel::art::useWholeNumberScaling();
     QApplication app(argc, argv);
+    // Nothing read from a picture file before the first paint.
+    QApplication::setStyle(new kavrel::look::PaintedIconsStyle);
     // The goodbye of the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     // The language file is read once; its vocabulary is read while the

@@ -162,7 +162,8 @@ std::optional<FoundWord> Game::findWord(const std::string& line, Cell lineStart,
     const WordMatch match = lexicon.search().find(line, minWordLength_);
     if (!match) return std::nullopt;
     FoundWord found;
-    found.word = std::string(lexicon.words()[match.index]);
+    // The word is what the line spells where it was found.
+    found.word = line.substr(static_cast<std::size_t>(match.pos - 1), match.length);
     found.along = along;
     found.start =
         along == Along::Row ? Cell{lineStart.row, match.pos} : Cell{match.pos, lineStart.column};

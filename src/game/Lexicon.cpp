@@ -1,24 +1,23 @@
 #include "game/Lexicon.h"
 
+#include <new>
 #include <system_error>
 #include <utility>
 
-#include "game/WordIndex.h"
-
 namespace kavrel {
 
-Lexicon::Lexicon(Vocabulary words) : words_(std::move(words)) {}
+Lexicon::Lexicon(Vocabulary words) : words_(std::move(words)), size_(words_.size()) {}
 
 Lexicon::~Lexicon() {
     if (build_.valid()) build_.wait();
 }
 
 void Lexicon::buildIndexInBackground(std::function<void()> whenBuilt) {
-    if (index_ || build_.valid()) return;
+    if (index_ || wordsGone_ || build_.valid()) return;
     auto build = [&words = words_, whenBuilt = std::move(whenBuilt)] {
-        std::unique_ptr<WordFinder> index;
+        std::unique_ptr<WordIndex> index;
         try {
-            index = std::make_unique<WordIndex>(words);
+            index = std::make_unique<WordIndex>(std::move(words));
         } catch (...) {
             // Told of a failure too: it is taken with the index.
             if (whenBuilt) whenBuilt();
@@ -34,11 +33,13 @@ void Lexicon::buildIndexInBackground(std::function<void()> whenBuilt) {
     }
 }
 
-const WordFinder& Lexicon::search() {
-    if (!index_) {
-        // get() leaves the future empty, so a failed build is not taken twice.
-        index_ = build_.valid() ? build_.get() : std::make_unique<WordIndex>(words_);
-    }
+const WordIndex& Lexicon::search() {
+    if (index_) return *index_;
+    if (wordsGone_) throw std::bad_alloc();
+    // Whatever happens now, the words are handed over.
+    wordsGone_ = true;
+    // get() leaves the future empty, so a failed build is not taken twice.
+    index_ = build_.valid() ? build_.get() : std::make_unique<WordIndex>(std::move(words_));
     return *index_;
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 // The vocabulary of a run and the index that searches it. The index of a
 // large vocabulary takes a while to build, so it may be built on a worker
-// thread; that thread reads the vocabulary and nothing else, and nothing
-// changes the vocabulary while a build runs.
+// thread; that thread alone touches the vocabulary while a build runs.
+//
+// The index holds every word, so the words are handed to it: their memory is
+// given back while it is built, and the vocabulary and its index never take
+// room at the same time.
 
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <memory>
+#include <string_view>
 
 #include "game/Vocabulary.h"
-#include "game/WordFinder.h"
+#include "game/WordIndex.h"
 
 namespace kavrel {
 
@@ -21,8 +26,8 @@ class Lexicon {
     Lexicon(const Lexicon&) = delete;
     Lexicon& operator=(const Lexicon&) = delete;
 
-    // The words in file order.
-    const Vocabulary& words() const { return words_; }
+    // The number of words, as loaded.
+    std::size_t size() const { return size_; }
 
     // Starts building the index on a worker thread, unless it is built or
     // being built. `whenBuilt` runs on that thread once the build has ended,
@@ -34,14 +39,21 @@ class Lexicon {
 
     // The index: the one built in the background (waiting for it), or built
     // now. Throws std::bad_alloc or std::length_error when it does not fit in
-    // memory; the next call tries again.
-    const WordFinder& search();
+    // memory, and std::bad_alloc on every later call, since the words went
+    // with the failed build.
+    const WordIndex& search();
+
+    // True when some word equals `word` byte for byte; builds the index, or
+    // waits for it, as search() does.
+    bool contains(std::string_view word) { return search().contains(word); }
 
   private:
     Vocabulary words_;
-    std::unique_ptr<WordFinder> index_;
+    std::size_t size_ = 0;
+    bool wordsGone_ = false;
+    std::unique_ptr<WordIndex> index_;
     // Declared after words_, so that it is destroyed first.
-    std::future<std::unique_ptr<WordFinder>> build_;
+    std::future<std::unique_ptr<WordIndex>> build_;
 };
 
 }  // namespace kavrel

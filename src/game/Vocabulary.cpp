@@ -2,11 +2,32 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
+
+#include "game/ReleaseMemory.h"
 
 namespace kavrel {
 
 Vocabulary::Vocabulary(std::initializer_list<std::string_view> words) {
     for (auto w : words) add(w);
+}
+
+Vocabulary Vocabulary::adopt(std::string bytes, std::vector<std::uint32_t> ends) {
+    Vocabulary words;
+    const std::size_t used = ends.empty() ? 0 : ends.back();
+    if (used > bytes.size()) throw std::length_error("vocabulary ends past its bytes");
+    bytes.resize(used);
+    releaseMemory(bytes.data() + used + 1, bytes.data() + bytes.capacity());
+    words.bytes_ = std::move(bytes);
+    words.ends_ = std::move(ends);
+    return words;
+}
+
+void Vocabulary::release(std::size_t first, std::size_t end) {
+    if (first >= end || end > size()) return;
+    // ends_[end - 1] is where word `end` begins, so it is kept.
+    releaseMemory(&ends_[first], &ends_[end - 1]);
+    releaseMemory((*this)[first].data(), (*this)[end - 1].data() + (*this)[end - 1].size());
 }
 
 void Vocabulary::reserve(std::size_t words, std::size_t bytes) {

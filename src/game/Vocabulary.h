@@ -16,6 +16,11 @@ class Vocabulary {
     Vocabulary() = default;
     Vocabulary(std::initializer_list<std::string_view> words);
 
+    // Takes `bytes` as the words' buffer: word i is bytes[ends[i - 1],
+    // ends[i]), ends ascending. Bytes past the last end are dropped and their
+    // memory released, so a file's buffer can hold its own words in place.
+    static Vocabulary adopt(std::string bytes, std::vector<std::uint32_t> ends);
+
     void reserve(std::size_t words, std::size_t bytes);
     void add(std::string_view word);
 
@@ -30,6 +35,11 @@ class Vocabulary {
 
     // True when some word equals `word` exactly, byte for byte.
     bool contains(std::string_view word) const;
+
+    // Gives back the memory of the words [first, end) for a reader that
+    // passes through them once: they, and only they, must not be read
+    // afterwards. Word `end` and those after it stay readable.
+    void release(std::size_t first, std::size_t end);
 
   private:
     std::string bytes_;

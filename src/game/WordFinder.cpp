@@ -7,7 +7,7 @@ WordMatch PlainScan::find(std::string_view line, int minLength) const {
         const std::string_view w = words_[i];
         if (w.size() < static_cast<std::size_t>(minLength)) continue;
         const std::size_t at = line.find(w);
-        if (at != std::string_view::npos) return WordMatch{i, static_cast<int>(at) + 1};
+        if (at != std::string_view::npos) return WordMatch{i, static_cast<int>(at) + 1, w.size()};
     }
     return WordMatch{};
 }

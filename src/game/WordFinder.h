@@ -11,8 +11,9 @@
 namespace kavrel {
 
 struct WordMatch {
-    std::size_t index = 0;  // 0-based position of the word in the vocabulary
-    int pos = 0;            // 1-based start of its leftmost occurrence; 0: nothing found
+    std::size_t index = 0;   // 0-based position of the word in the vocabulary
+    int pos = 0;             // 1-based start of its leftmost occurrence; 0: nothing found
+    std::size_t length = 0;  // of the word, which the line spells from pos on
     explicit operator bool() const { return pos > 0; }
 };
 

@@ -1,14 +1,7 @@
 #include "game/WordIndex.h"
 
 #include <algorithm>
-#include <exception>
-#include <optional>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
-#include <utility>
-
-#include "game/WordIndexOrder.h"
 
 namespace kavrel {
 
@@ -24,161 +17,155 @@ constexpr std::uint32_t bitCount(std::uint32_t x) {
     return (x * 0x01010101u) >> 24;
 }
 
-// Below this many words a second thread costs more than it saves.
-constexpr std::size_t kWordsForTwoParts = 50'000;
+// A node's offset is one byte: seven nodes before it in a block, with at most
+// this many children each, still fit.
+constexpr int kMostBytesForBlocksOfEight = 255 / 7;
 
-int partsFor(std::size_t words) {
-    return words >= kWordsForTwoParts && std::thread::hardware_concurrency() > 1 ? 2 : 1;
-}
-
-// Runs work(0) on this thread and work(1) on a second one when `both`, and
-// rethrows what either threw once both are done. Without a second thread to
-// be had, runs the two one after the other.
-template <typename Work>
-void runParts(bool both, const Work& work) {
-    if (!both) {
-        work(0);
-        return;
-    }
-    std::exception_ptr failure;
-    std::thread second;
-    try {
-        second = std::thread([&] {
-            try {
-                work(1);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
-        work(0);
-        work(1);
-        return;
-    }
-    try {
-        work(0);
-    } catch (...) {
-        second.join();
-        throw;
-    }
-    second.join();
-    if (failure) std::rethrow_exception(failure);
+std::size_t commonPrefix(std::string_view a, std::string_view b) {
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return static_cast<std::size_t>(ia - a.begin());
 }
 
 }  // namespace
 
-WordIndex::WordIndex(const Vocabulary& words) : WordIndex(words, partsFor(words.size())) {}
+WordIndex::WordIndex(const Vocabulary& words) : WordIndex(words, nullptr) {}
 
-WordIndex::WordIndex(const Vocabulary& words, int parts) : words_(words) {
-    // Positions must stay below kNoWord, which marks "no word" in a node.
-    if (words.size() >= kNoWord) throw std::length_error("vocabulary has too many words to index");
+WordIndex::WordIndex(Vocabulary&& words) : WordIndex(words, &words) {
+    words = Vocabulary();
+}
 
-    const bool both = parts > 1;
-    const WordParts runs = findRunsByHalves(words, both);
-    if (runs.firstEmpty) emptyWord_ = kNoWord - *runs.firstEmpty;
-    std::array<WordOrder, 2> orders;
-    runParts(both, [&](int p) { orders[p] = orderRuns(words, runs.runs[p], runs.counts[p]); });
-    numberBytes(orders);
-    layOutParts(orders, both);
+WordIndex::WordIndex(const Vocabulary& words, Vocabulary* consumed) {
+    // Positions must stay below kNone, which marks "no word".
+    if (words.size() >= kNone) throw std::length_error("vocabulary has too many words to index");
+    SortedWords sorted(words, consumed);
+    emptyWord_ = sorted.firstEmpty();
+    keepLongWords(words, sorted.longWords());
+    numberBytes(sorted.usedBytes());
+    if (words.size() >= (std::size_t{1} << 24)) positionBytes_ = 4;
+    reserveLevels(sorted);
+    levels_[0].firstChild.push_back(0);
+    levels_[0].firstWord.push_back(0);
+    levels_[0].wordNodes.push_back(0);
+    levels_[0].childOffset.push_back(0);
+    levels_[0].bits.assign(stride_, 0);
+
+    std::string previous;  // a copy: the words passed may be given back
+    while (sorted.next()) {
+        const std::string_view word = sorted.word();
+        add(word, sorted.position(), commonPrefix(previous, word));
+        previous.assign(word);
+    }
     for (std::size_t b = 0; b < rootChild_.size(); ++b)
-        rootChild_[b] = child(0, static_cast<unsigned char>(b));
+        rootChild_[b] = child(0, 0, static_cast<unsigned char>(b));
 }
 
-// The runs of each half of the file, found side by side.
-WordParts WordIndex::findRunsByHalves(const Vocabulary& words, bool both) {
-    const unsigned pivot = both ? balancedPivot(words) : 256;
-    const std::size_t half = both ? words.size() / 2 : words.size();
-    std::array<WordParts, 2> halves;
-    runParts(both, [&](int h) {
-        halves[h] =
-            h == 0 ? findRuns(words, pivot, 0, half) : findRuns(words, pivot, half, words.size());
-    });
-    return joinRuns(std::move(halves[0]), halves[1]);
+// Room that is reserved but never written takes no room in RAM; room
+// outgrown would be copied, the old and the new resident at once.
+void WordIndex::reserveLevels(const SortedWords& sorted) {
+    std::size_t depths = 2;
+    for (std::size_t d = 1; d <= kMaxIndexedLength; ++d)
+        if (sorted.nodesAtMost()[d] > 0) depths = d + 2;
+    levels_.resize(depths);
+    for (std::size_t d = 0; d <= kMaxIndexedLength && d < depths; ++d) {
+        const std::size_t nodes = sorted.nodesAtMost()[d];
+        Level& level = levels_[d];
+        level.bits.reserve(nodes * stride_);
+        level.childOffset.reserve(nodes);
+        const std::size_t blocks = (nodes >> blockShift_) + 1;
+        level.firstChild.reserve(blocks);
+        level.firstWord.reserve(blocks);
+        level.wordNodes.reserve(blocks);
+        level.positions.reserve(sorted.wordsOfLength()[d] * positionBytes_);
+    }
 }
 
-void WordIndex::layOutParts(const std::array<WordOrder, 2>& orders, bool both) {
-    const std::array<DepthCounts, 2> firstIds = allocate(orders);
-    const std::size_t bitmapWords = stride_ - 2;
-    std::vector<std::uint32_t> rootBits(2 * bitmapWords, 0);
-    runParts(both, [&](int p) {
-        layOut(orders[p], firstIds[p], &rootBits[static_cast<std::size_t>(p) * bitmapWords]);
-    });
-    // The root's children: those of both parts, the first part's first.
-    for (std::size_t w = 0; w < bitmapWords; ++w)
-        nodes_[w] = rootBits[w] | rootBits[bitmapWords + w];
-    if (orders[0].nodesPerDepth[1] + orders[1].nodesPerDepth[1] > 0)
-        nodes_[bitmapWords] = static_cast<std::uint32_t>(firstIds[0][1]);
+void WordIndex::keepLongWords(const Vocabulary& words,
+                              const std::vector<std::uint32_t>& positions) {
+    for (const std::uint32_t p : positions) longWords_.add(words[p]);
+    longPositions_ = positions;
 }
 
 // Numbered in ascending order, so that the ordered words meet the children of
 // a node in the order of their bits.
-void WordIndex::numberBytes(const std::array<WordOrder, 2>& orders) {
+void WordIndex::numberBytes(const std::array<bool, 256>& used) {
     code_.fill(-1);
     std::int16_t next = 0;
     for (std::size_t b = 0; b < code_.size(); ++b)
-        if (orders[0].usedBytes[b] || orders[1].usedBytes[b]) code_[b] = next++;
-    stride_ = static_cast<std::size_t>(std::max<int>(next, 1) + 31) / 32 + 2;
+        if (used[b]) code_[b] = next++;
+    stride_ = static_cast<std::size_t>(std::max<int>(next, 1) + 31) / 32;
+    blockShift_ = next <= kMostBytesForBlocksOfEight ? 3 : 0;
 }
 
-// The nodes of each depth lie together: first the first part's, then the
-// second's. Depth 0 is the root alone, which both parts share.
-std::array<WordIndex::DepthCounts, 2> WordIndex::allocate(const std::array<WordOrder, 2>& parts) {
-    std::array<DepthCounts, 2> firstIds{};
-    std::size_t total = 1;
-    for (std::size_t d = 1; d <= kMaxIndexedLength; ++d) {
-        for (std::size_t p = 0; p < parts.size(); ++p) {
-            firstIds[p][d] = total;
-            total += parts[p].nodesPerDepth[d];
-        }
+// Words come in byte order, so the nodes of a new word's path after the
+// bytes it shares with the word before are the last of their levels.
+void WordIndex::add(std::string_view word, std::uint32_t position, std::size_t shared) {
+    for (std::size_t d = shared + 1; d <= word.size(); ++d)
+        appendNode(d, static_cast<unsigned char>(word[d - 1]));
+    markWord(word.size(), position);
+}
+
+void WordIndex::appendNode(std::size_t depth, unsigned char b) {
+    if (levels_.size() < depth + 2) levels_.resize(depth + 2);
+    Level& level = levels_[depth];
+    const std::size_t below = levels_[depth + 1].size();
+    const std::size_t node = level.size();
+    if (node >= kNone || below >= kNone) throw std::length_error("vocabulary too large to index");
+    // All nodes before this one have their children already: they are the
+    // first `below` nodes of the level below, and this node's come next.
+    if ((node & ((std::size_t{1} << blockShift_) - 1)) == 0) {
+        level.firstChild.push_back(static_cast<std::uint32_t>(below));
+        level.firstWord.push_back(static_cast<std::uint32_t>(level.words(positionBytes_)));
+        level.wordNodes.push_back(0);
     }
-    if (total >= kNoWord) throw std::length_error("vocabulary too large to index");
-    nodes_.assign(total * stride_, 0);
-    return firstIds;
+    level.childOffset.push_back(static_cast<std::uint8_t>(below - level.firstChild.back()));
+    level.bits.resize(level.bits.size() + stride_, 0);
+
+    Level& above = levels_[depth - 1];
+    const int c = code_[b];
+    above.bits[(above.size() - 1) * stride_ + static_cast<std::size_t>(c / 32)] |= std::uint32_t{1}
+                                                                                   << (c % 32);
 }
 
-void WordIndex::layOut(const WordOrder& order, DepthCounts nextId, std::uint32_t* rootBits) {
-    std::array<std::uint32_t, kMaxIndexedLength + 1> path{};  // the nodes of the current word
-    for (std::size_t i = 0; i < order.positions.size(); ++i) {
-        const std::uint32_t position = order.positions[i];
-        const std::string_view word = words_[position];
-        const std::size_t depth = order.depth[i];
-        for (std::size_t d = order.shared[i] + 1u; d <= depth; ++d) {
-            path[d] = static_cast<std::uint32_t>(nextId[d]++);
-            const auto b = static_cast<unsigned char>(word[d - 1]);
-            if (d == 1) {
-                markByte(rootBits, b);
-            } else {
-                addChild(path[d - 1], b, path[d]);
-            }
-        }
-        std::uint32_t& value = nodes_[path[depth] * stride_ + stride_ - 1];
-        value = std::max(value, kNoWord - position);
+// The word ends at the last node of its level.
+void WordIndex::markWord(std::size_t depth, std::uint32_t position) {
+    Level& level = levels_[depth];
+    const std::size_t node = level.size() - 1;
+    std::uint8_t& wordNodes = level.wordNodes.back();
+    const auto bit = static_cast<std::uint8_t>(1u << (node & ((1u << blockShift_) - 1)));
+    const std::size_t words = level.words(positionBytes_);
+    if (wordNodes & bit) {
+        // A repeat: its word is the last one of the level.
+        setPosition(level, words - 1, std::min(positionAt(level, words - 1), position));
+        return;
     }
+    wordNodes |= bit;
+    level.positions.resize(level.positions.size() + positionBytes_);
+    setPosition(level, words, position);
 }
 
-void WordIndex::addChild(std::uint32_t parent, unsigned char b, std::uint32_t child) {
-    std::uint32_t* at = &nodes_[parent * stride_];
-    // Children come in byte order with consecutive numbers: the first to
-    // come is the first child.
-    std::uint32_t& first = at[stride_ - 2];
-    if (first == 0) first = child;
-    markByte(at, b);
+std::uint32_t WordIndex::positionAt(const Level& level, std::size_t word) const {
+    const std::uint8_t* at = &level.positions[word * positionBytes_];
+    std::uint32_t position = at[0] | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16;
+    if (positionBytes_ == 4) position |= std::uint32_t{at[3]} << 24;
+    return position;
 }
 
-void WordIndex::markByte(std::uint32_t* bitmap, unsigned char b) const {
+void WordIndex::setPosition(Level& level, std::size_t word, std::uint32_t position) const {
+    std::uint8_t* at = &level.positions[word * positionBytes_];
+    for (std::size_t b = 0; b < positionBytes_; ++b)
+        at[b] = static_cast<std::uint8_t>(position >> (8 * b));
+}
+
+std::uint32_t WordIndex::child(std::size_t depth, std::uint32_t node, unsigned char b) const {
     const int c = code_[b];
-    bitmap[c / 32] |= std::uint32_t{1} << (c % 32);
-}
-
-std::uint32_t WordIndex::child(std::uint32_t node, unsigned char b) const {
-    const int c = code_[b];
-    if (c < 0) return 0;
-    const std::uint32_t* at = &nodes_[node * stride_];
+    if (c < 0) return kNone;
+    const Level& level = levels_[depth];
+    const std::uint32_t* at = &level.bits[node * stride_];
     const std::uint32_t bits = at[c / 32];
-    if (((bits >> (c % 32)) & 1) == 0) return 0;
+    if (((bits >> (c % 32)) & 1) == 0) return kNone;
     std::uint32_t rank = bitCount(bits & ((std::uint32_t{1} << (c % 32)) - 1));
     if (c >= 32) rank += childrenBefore(at, c / 32);
-    return at[stride_ - 2] + rank;
+    return level.firstChild[node >> blockShift_] + level.childOffset[node] + rank;
 }
 
 // Only for vocabularies with more than 32 distinct bytes, kept out of the way
@@ -189,36 +176,80 @@ std::uint32_t WordIndex::childrenBefore(const std::uint32_t* bitmap, int words) 
     return count;
 }
 
-WordMatch WordIndex::find(std::string_view line, int minLength) const {
-    if (line.size() > kMaxIndexedLength) return PlainScan(words_).find(line, minLength);
+std::uint32_t WordIndex::wordAt(std::size_t depth, std::uint32_t node) const {
+    const Level& level = levels_[depth];
+    const std::uint32_t block = node >> blockShift_;
+    const std::uint32_t wordNodes = level.wordNodes[block];
+    const std::uint32_t n = node & ((1u << blockShift_) - 1);
+    if (((wordNodes >> n) & 1) == 0) return kNone;
+    return positionAt(level, level.firstWord[block] + bitCount(wordNodes & ((1u << n) - 1)));
+}
 
+WordMatch WordIndex::find(std::string_view line, int minLength) const {
+    Match best;
     // The empty word occurs at the start of any line.
-    Match best{minLength <= 0 ? emptyWord_ : 0u, minLength <= 0 && emptyWord_ != 0 ? 1 : 0};
+    if (minLength <= 0 && emptyWord_) best = Match{*emptyWord_, 1, 0};
     const int length = static_cast<int>(line.size());
     for (int start = 0; start < length && length - start >= minLength; ++start) {
         std::uint32_t node = rootChild_[static_cast<unsigned char>(line[start])];
-        for (int p = start + 1; node != 0; ++p) {
-            // Strictly greater only: the same word further right is not its
+        for (int depth = 1; node != kNone; ++depth) {
+            const auto d = static_cast<std::size_t>(depth);
+            // Strictly lower only: the same word further right is not its
             // leftmost occurrence.
-            if (wordValue(node) > best.value) {
-                const std::optional<int> word = wordLength(node, line, start, p - start);
-                if (word && *word >= minLength) best = Match{wordValue(node), start + 1};
+            if (depth >= minLength) {
+                const std::uint32_t position = wordAt(d, node);
+                if (position < best.position) best = Match{position, start + 1, d};
             }
-            if (p == length) break;
-            node = child(node, static_cast<unsigned char>(line[p]));
+            if (start + depth == length) break;
+            node = child(d, node, static_cast<unsigned char>(line[start + depth]));
         }
     }
-    return best.value == 0 ? WordMatch{} : WordMatch{kNoWord - best.value, best.start};
+    if (line.size() > kMaxIndexedLength) findLongWords(line, minLength, best);
+    if (best.position == kNone) return WordMatch{};
+    return WordMatch{best.position, best.start, best.length};
 }
 
-std::optional<int> WordIndex::wordLength(std::uint32_t node, std::string_view line, int start,
-                                         int depth) const {
-    if (firstChild(node) != 0) return depth;  // the word ends at the node
-    // A leaf: its one word may go on beyond it, in a tail that only this
-    // word has.
-    const std::string_view word = words_[kNoWord - wordValue(node)];
-    if (!line.substr(static_cast<std::size_t>(start)).starts_with(word)) return std::nullopt;
-    return static_cast<int>(word.size());
+void WordIndex::findLongWords(std::string_view line, int minLength, Match& best) const {
+    for (std::size_t i = 0; i < longWords_.size() && longPositions_[i] < best.position; ++i) {
+        const std::string_view word = longWords_[i];
+        if (word.size() < static_cast<std::size_t>(std::max(minLength, 0))) continue;
+        const std::size_t at = line.find(word);
+        if (at == std::string_view::npos) continue;
+        best = Match{longPositions_[i], static_cast<int>(at) + 1, word.size()};
+        return;
+    }
+}
+
+std::uint32_t WordIndex::nodeOf(std::string_view word) const {
+    std::uint32_t node = 0;
+    for (std::size_t d = 0; d < word.size() && node != kNone; ++d)
+        node = child(d, node, static_cast<unsigned char>(word[d]));
+    return node;
+}
+
+bool WordIndex::contains(std::string_view word) const {
+    if (word.empty()) return emptyWord_.has_value();
+    if (word.size() > kMaxIndexedLength) return longWords_.contains(word);
+    const std::uint32_t node = nodeOf(word);
+    return node != kNone && wordAt(word.size(), node) != kNone;
+}
+
+std::size_t WordIndex::nodeCount() const {
+    std::size_t count = 0;
+    for (const Level& level : levels_) count += level.size();
+    return count;
+}
+
+std::size_t WordIndex::byteSize() const {
+    std::size_t bytes = 0;
+    for (const Level& level : levels_) {
+        // What is written: reserved room that never was takes no memory.
+        bytes += level.bits.size() * sizeof(std::uint32_t) + level.childOffset.size() +
+                 level.firstChild.size() * sizeof(std::uint32_t) +
+                 level.firstWord.size() * sizeof(std::uint32_t) + level.wordNodes.size() +
+                 level.positions.size();
+    }
+    return bytes;
 }
 
 }  // namespace kavrel

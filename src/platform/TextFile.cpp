@@ -58,7 +58,9 @@ bool replaceable(const QString& path) {
 }
 
 // The file's bytes up to `limit`; with `whole`, TooLarge when there are more.
-FileBytes readUpTo(const QString& path, qint64 limit, bool whole) {
+// Buffer is QByteArray or std::string.
+template <typename Buffer>
+Read<Buffer> readUpTo(const QString& path, qint64 limit, bool whole) {
     const QFileInfo info(path);
     if (!info.exists()) return {{}, FileError::Missing};
     if (!info.isFile() || faulty(faults::FileFault::Read)) return {{}, FileError::Unreadable};
@@ -69,20 +71,22 @@ FileBytes readUpTo(const QString& path, qint64 limit, bool whole) {
     const qint64 wanted = whole ? limit + 1 : limit;
     // One read into a buffer of the file's size: readAll() would grow its
     // buffer to the next power of two, copying on the way.
-    QByteArray bytes(std::min(file.size(), wanted), Qt::Uninitialized);
-    const qint64 got = file.read(bytes.data(), bytes.size());
+    Buffer bytes;
+    bytes.resize(static_cast<decltype(bytes.size())>(std::min(file.size(), wanted)));
+    const qint64 got = file.read(bytes.data(), qint64(bytes.size()));
     if (got < 0) return {{}, FileError::Unreadable};
-    bytes.truncate(got);
+    bytes.resize(static_cast<decltype(bytes.size())>(got));
     // Whatever the size did not tell (a file that grew meanwhile) is read on
     // in small steps, never past the limit.
     char step[4096];
-    while (bytes.size() < wanted) {
-        const qint64 n = file.read(step, std::min<qint64>(sizeof step, wanted - bytes.size()));
+    while (qint64(bytes.size()) < wanted) {
+        const qint64 n =
+            file.read(step, std::min<qint64>(sizeof step, wanted - qint64(bytes.size())));
         if (n <= 0) break;
-        bytes.append(step, n);
+        bytes.append(step, static_cast<decltype(bytes.size())>(n));
     }
     if (file.error() != QFileDevice::NoError) return {{}, FileError::Unreadable};
-    if (whole && bytes.size() > limit) return {{}, FileError::TooLarge};
+    if (whole && qint64(bytes.size()) > limit) return {{}, FileError::TooLarge};
     return {std::move(bytes), FileError::None};
 }
 
@@ -95,11 +99,15 @@ void injectFileFault(FileFault fault) {
 }  // namespace faults
 
 FileBytes readWholeFile(const QString& path, qint64 limit) {
-    return readUpTo(path, limit, true);
+    return readUpTo<QByteArray>(path, limit, true);
+}
+
+TextBytes readWholeFileText(const QString& path, qint64 limit) {
+    return readUpTo<std::string>(path, limit, true);
 }
 
 FileBytes readFileStart(const QString& path, qint64 limit) {
-    return readUpTo(path, limit, false);
+    return readUpTo<QByteArray>(path, limit, false);
 }
 
 bool writeFileAtomically(const QString& path, std::string_view bytes) {

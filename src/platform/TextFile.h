@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace kavrel {
@@ -17,15 +18,20 @@ enum class FileError {
     TooLarge,    // more bytes than the reader takes
 };
 
-struct FileBytes {
-    QByteArray bytes;
+template <typename Buffer>
+struct Read {
+    Buffer bytes;
     FileError error = FileError::None;
     bool ok() const { return error == FileError::None; }
 };
+using FileBytes = Read<QByteArray>;
+using TextBytes = Read<std::string>;
 
 // The whole content of the file at `path`. TooLarge, without reading it,
 // when it holds more than `limit` bytes.
 FileBytes readWholeFile(const QString& path, qint64 limit);
+// The same in a buffer that a reader of the standard library can take over.
+TextBytes readWholeFileText(const QString& path, qint64 limit);
 
 // The first `limit` bytes of the file at `path` (all of it when shorter), for
 // a reader that uses only the start of a file whatever its size.

@@ -53,7 +53,12 @@ void MainWindow::onClearTopTen() {
 }
 
 void MainWindow::onAddWord() {
-    dialogs::addWord(this, language_, lexicon_->words(), *services_.dialogs);
+    // The loaded words live in the index: the test for a known word waits
+    // for it as a drop does.
+    if (!prepareSearch()) return;
+    dialogs::addWord(
+        this, language_, [this](std::string_view word) { return lexicon_->contains(word); },
+        *services_.dialogs);
 }
 
 void MainWindow::onHelp() {

@@ -52,6 +52,10 @@ QString normaliseNewWord(const QString& answer) {
 }
 
 CheckedWord checkNewWord(const QString& word, const Vocabulary& known) {
+    return checkNewWord(word, [&known](std::string_view w) { return known.contains(w); });
+}
+
+CheckedWord checkNewWord(const QString& word, const KnownWord& known) {
     const qsizetype length = characterCount(word);
     if (length > kMaxLength) return {WordCheck::TooLong, {}};
     if (length < kMinLength) return {WordCheck::TooShort, {}};
@@ -60,7 +64,7 @@ CheckedWord checkNewWord(const QString& word, const Vocabulary& known) {
     if (word.contains(kSharpS)) return {WordCheck::HoldsSharpS, {}};
     std::optional<std::string> bytes = encodeCp1252(word);
     if (!bytes || !fitsCp1252Line(word) || !fieldText(*bytes)) return {WordCheck::Unwritable, {}};
-    if (known.contains(*bytes)) return {WordCheck::AlreadyKnown, {}};
+    if (known(*bytes)) return {WordCheck::AlreadyKnown, {}};
     return {WordCheck::Accepted, std::move(*bytes)};
 }
 

@@ -5,6 +5,7 @@
 // belongs to the answer, and calls these.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,12 @@ struct CheckedWord {
     std::string bytes;  // the word in Windows-1252 when Accepted
 };
 
+// Whether the vocabulary loaded at start holds a word, byte for byte.
+using KnownWord = std::function<bool(std::string_view)>;
+
 // Tests the normalised `word` against the rules and the vocabulary loaded at
 // start (a word added earlier in this run is not in it and passes).
+CheckedWord checkNewWord(const QString& word, const KnownWord& known);
 CheckedWord checkNewWord(const QString& word, const Vocabulary& known);
 
 // The new text of a vocabulary file: every field of `oldText` in its old

@@ -4,11 +4,13 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/Cp1252.h"
 #include "platform/TextReader.h"
@@ -89,6 +91,31 @@ std::size_t wordsGuess(std::string_view text) {
     return text.size() / 8 + 1;
 }
 
+// The fields of `text` in its own buffer, so that the words never take room
+// twice: each field is moved to the front, after the one before. Fields are
+// stretches of the text in ascending order, so a field never lands on text
+// that is still to be read.
+Vocabulary wordsInPlace(std::string text) {
+    std::vector<std::uint32_t> ends;
+    // One reservation instead of many reallocations while a quarter of a
+    // million words go in; a file of shorter lines only reallocates.
+    ends.reserve(wordsGuess(text));
+    std::size_t used = 0;
+    const auto keep = [&](std::string_view field) {
+        if (used + field.size() > std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("vocabulary larger than 4 GiB");
+        std::memmove(text.data() + used, field.data(), field.size());
+        used += field.size();
+        ends.push_back(static_cast<std::uint32_t>(used));
+    };
+    const std::string_view all(text);
+    const std::size_t plain = readPlainLines(all, keep);
+    // From the first line with a quote or a comma on, by the full rules.
+    TextReader reader(all.substr(plain));
+    while (auto field = reader.readField()) keep(*field);
+    return Vocabulary::adopt(std::move(text), std::move(ends));
+}
+
 }  // namespace
 
 QString vocabularyFileName(Language language) {
@@ -97,27 +124,17 @@ QString vocabularyFileName(Language language) {
 }
 
 VocabularyLoad loadVocabulary(const QString& path) {
-    VocabularyLoad load;
     try {
-        const FileBytes file = readWholeFile(path, kMostVocabularyBytes);
+        TextBytes file = readWholeFileText(path, kMostVocabularyBytes);
         if (!file.ok()) return {{}, file.error};
-        std::string_view text(file.bytes.constData(), std::size_t(file.bytes.size()));
-        const std::optional<std::string> converted = utf8AsCp1252(text);
-        if (converted) text = *converted;
-        // One reservation instead of many reallocations while a quarter of a
-        // million words go in; a file of shorter lines only reallocates.
-        load.words.reserve(wordsGuess(text), text.size());
-        const std::size_t plain =
-            readPlainLines(text, [&](std::string_view word) { load.words.add(word); });
-        // From the first line with a quote or a comma on, by the full rules.
-        TextReader reader(text.substr(plain));
-        while (auto word = reader.readField()) load.words.add(*word);
+        std::string text = std::move(file.bytes);
+        if (std::optional<std::string> converted = utf8AsCp1252(text)) text = std::move(*converted);
+        return {wordsInPlace(std::move(text)), FileError::None};
     } catch (const std::bad_alloc&) {
         return {{}, FileError::Unreadable};
     } catch (const std::length_error&) {
         return {{}, FileError::Unreadable};
     }
-    return load;
 }
 
 std::optional<Vocabulary> readVocabulary(Language language) {

@@ -33,7 +33,8 @@ TEST(Lexicon, FindsWhatTheIndexBuiltOnTheSpotFinds) {
     const WordMatch expected = onTheSpot.search().find(kLine, 3);
     const WordMatch found = background.search().find(kLine, 3);
     ASSERT_TRUE(found);
-    EXPECT_EQ(background.words()[found.index], "HAUS");
+    EXPECT_EQ(found.index, 200000u);
+    EXPECT_EQ(background.size(), 200001u);
     EXPECT_EQ(found.index, expected.index);
     EXPECT_EQ(found.pos, 1);
 }
@@ -62,6 +63,14 @@ TEST(Lexicon, WithoutABackgroundBuildTheFirstSearchBuildsTheIndex) {
     EXPECT_TRUE(lexicon.indexReady());
     EXPECT_EQ(found.index, 0u);
     EXPECT_EQ(found.pos, 2);
+}
+
+TEST(Lexicon, KnowsItsWordsOnceTheyLiveInTheIndex) {
+    Lexicon lexicon(vocabularyOf({"AUS", "HAUS"}));
+    lexicon.buildIndexInBackground();
+    EXPECT_TRUE(lexicon.contains("HAUS"));
+    EXPECT_FALSE(lexicon.contains("HAU"));
+    EXPECT_EQ(lexicon.size(), 2u);
 }
 
 TEST(Lexicon, ALexiconGoneDuringTheBuildWaitsForIt) {

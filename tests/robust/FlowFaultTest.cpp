@@ -96,8 +96,9 @@ TEST_P(InWorkDir, AddWord) {
     dialogs.answerInput(" maus ");
     {
         ScopedFileFault injected(GetParam());
-        dialogs::addWord(&main, Language::English, Vocabulary{"AST", "BAUM", "HAUS", "ZELT"},
-                         dialogs);
+        dialogs::addWord(
+            &main, Language::English, [](std::string_view word) { return word == "HAUS"; },
+            dialogs);
     }
     ASSERT_EQ(dialogs.shown().size(), 2u);  // the input box, then the answer
     if (fails()) {

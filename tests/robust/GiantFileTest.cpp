@@ -71,7 +71,8 @@ TEST_F(GiantFile, EndOfGameWritesANewTableAndKeepsTheOldFile) {
 TEST_F(GiantFile, VocabularyIsRefusedAndAddingAWordFails) {
     EXPECT_FALSE(loadVocabulary("English.ix").ok());
     dialogs_.answerInput("maus");
-    dialogs::addWord(&main_, Language::English, Vocabulary{"HAUS"}, dialogs_);
+    dialogs::addWord(
+        &main_, Language::English, [](std::string_view word) { return word == "HAUS"; }, dialogs_);
     ASSERT_EQ(dialogs_.shown().size(), 2u);  // the input box, then the failure
     EXPECT_EQ(dialogs_.shown()[1].title, "Kavrel: Fatal Error");
     EXPECT_EQ(QFileInfo("English.ix").size(), kGiant);

@@ -151,7 +151,10 @@ class MainWindowStorm : public ::testing::Test {
         window_ = std::make_unique<MainWindow>(services);
         ASSERT_TRUE(window_->startUp(readLanguageFile(languageFileName())));
         window_->showCentred();
-        model_ = std::make_unique<StormModel>(window_->lexicon().words());
+        // The model reads the same file by itself: the window's words live in
+        // its index.
+        words_ = *readVocabulary(window_->language());
+        model_ = std::make_unique<StormModel>(words_);
     }
 
     void TearDown() override {
@@ -482,6 +485,7 @@ class MainWindowStorm : public ::testing::Test {
     RecordingSound sound_;
     RecordingDocumentOpener opener_;
     std::unique_ptr<MainWindow> window_;
+    Vocabulary words_;
     std::unique_ptr<StormModel> model_;
     std::vector<std::string> modalsInDrop_;
     QString lastName_;

@@ -123,7 +123,8 @@ void VocabularyPreloadTest::mainWindowTakesItsVocabularyFromTheLoader() {
     MainWindow& w = f.start();
     QVERIFY(f.loaded);
     QCOMPARE(asked, std::vector<Language>{Language::English});
-    QCOMPARE(std::string(w.lexicon().words()[0]), std::string("TREE"));
+    QCOMPARE(w.lexicon().size(), std::size_t(2));
+    QVERIFY(w.lexicon().contains("TREE"));
 
     kavrel::ui::testing::MainWindowFixture failing;
     failing.germanFiles();

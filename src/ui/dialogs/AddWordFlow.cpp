@@ -6,12 +6,12 @@
 
 namespace kavrel::dialogs {
 
-void addWord(QWidget* main, Language language, const Vocabulary& vocabulary, Dialogs& dialogs) {
+void addWord(QWidget* main, Language language, const KnownWord& known, Dialogs& dialogs) {
     const AddWordTexts texts = addWordTexts(language);
     const QString answer = dialogs.input(main, texts.prompt, texts.title);
     if (answer.isEmpty()) return;  // Cancel, or OK on an empty field
 
-    const CheckedWord word = checkNewWord(normaliseNewWord(answer), vocabulary);
+    const CheckedWord word = checkNewWord(normaliseNewWord(answer), known);
     switch (word.check) {
         case WordCheck::Accepted:
             break;

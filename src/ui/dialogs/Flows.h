@@ -8,9 +8,9 @@
 
 #include "game/Language.h"
 #include "game/Outcomes.h"
-#include "game/Vocabulary.h"
 #include "platform/Dialogs.h"
 #include "ui/dialogs/Seams.h"
+#include "vocabulary/AddWord.h"
 
 class QWidget;
 
@@ -34,10 +34,10 @@ void showTopTen(QWidget* main, Language language);
 void deleteTopTen(QWidget* main, Language language, Dialogs& dialogs);
 
 // Add a word: asks for a word, normalises and tests it against the rules and
-// against `vocabulary` (the vocabulary loaded at start), and writes it into
-// the vocabulary file of `language` at its place. The running vocabulary is
-// not changed: the word counts from the next start on.
-void addWord(QWidget* main, Language language, const Vocabulary& vocabulary, Dialogs& dialogs);
+// against `known` (the vocabulary loaded at start), and writes it into the
+// vocabulary file of `language` at its place. The running vocabulary is not
+// changed: the word counts from the next start on.
+void addWord(QWidget* main, Language language, const KnownWord& known, Dialogs& dialogs);
 
 // Help: hands "KavrelD.html" (German) or "KavrelE.html" (English) to
 // `open`. Nothing is reported when it cannot be opened.

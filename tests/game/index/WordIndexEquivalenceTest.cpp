@@ -157,8 +157,7 @@ TEST(WordIndexEquivalence, RandomBoardLinesWithDrawOdds) {
 
 // The tree is built by merging the ascending runs of the file, so the same
 // words in orders with one run, a few (grouped by length, as the shipped files
-// are) and many must all give the plain scan's answers for that order, built
-// in one pass or in two parts.
+// are) and many must all give the plain scan's answers for that order.
 TEST(WordIndexEquivalence, AnyOrderOfTheFile) {
     LineMaker make(31);
     const Vocabulary made = oddVocabulary(make);
@@ -176,16 +175,14 @@ TEST(WordIndexEquivalence, AnyOrderOfTheFile) {
         Vocabulary words;
         for (const auto& w : *order) words.add(w);
         const PlainScan plain(words);
-        for (int parts : {1, 2}) {
-            const WordIndex index(words, parts);
-            Comparison c;
-            for (int i = 0; i < 30'000; ++i) {
-                const std::string line = lineWithWord(make, words, 30);
-                c.check(plain, index, line, 3);
-                c.check(plain, index, line, 4);
-            }
-            expectNoMismatch(c);
+        const WordIndex index(words);
+        Comparison c;
+        for (int i = 0; i < 30'000; ++i) {
+            const std::string line = lineWithWord(make, words, 30);
+            c.check(plain, index, line, 3);
+            c.check(plain, index, line, 4);
         }
+        expectNoMismatch(c);
     }
 }
 

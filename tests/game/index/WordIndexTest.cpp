@@ -67,51 +67,31 @@ const std::vector<Case> kCases = {
 
 TEST(WordIndex, AnswersLikeThePlainScan) {
     for (const Case& c : kCases) {
-        for (int parts : {1, 2}) {
-            SCOPED_TRACE(std::string(c.rule) + ", parts " + std::to_string(parts));
-            const Vocabulary words = vocabularyOf(c.words);
-            const WordIndex index(words, parts);
-            const WordMatch plain = PlainScan(words).find(c.line, c.minLength);
-            const WordMatch fast = index.find(c.line, c.minLength);
-            EXPECT_EQ(plain.pos, c.pos);
-            EXPECT_EQ(fast.pos, c.pos);
-            if (c.pos > 0) {
-                EXPECT_EQ(plain.index, c.index);
-                EXPECT_EQ(fast.index, c.index);
-            }
+        SCOPED_TRACE(c.rule);
+        const Vocabulary words = vocabularyOf(c.words);
+        const WordIndex index(words);
+        const WordMatch plain = PlainScan(words).find(c.line, c.minLength);
+        const WordMatch fast = index.find(c.line, c.minLength);
+        EXPECT_EQ(plain.pos, c.pos);
+        EXPECT_EQ(fast.pos, c.pos);
+        if (c.pos > 0) {
+            EXPECT_EQ(plain.index, c.index);
+            EXPECT_EQ(fast.index, c.index);
+            // The line spells the word where it was found.
+            EXPECT_EQ(c.line.substr(std::size_t(fast.pos - 1), fast.length), c.words[c.index]);
         }
     }
 }
 
-TEST(WordIndex, TwoPartsLayOutTheTreeOfOnePass) {
-    const std::vector<std::vector<std::string>> vocabularies = {
-        {"HAUS", "BAUM", "ZELT", "AST", "MAUS", "HAUSTIER", "ZUG", "BAHN", "ZUG"},
-        {"HAUS", "HAUSE", "HAUSTIER", "HAND"},  // one first byte: one part is empty
-        {"ZZZ", "AAA"},                         // one word on each side
-        {"", "A", "ABCDEFGHIJKLMN", "B", "", "haus", "E N"},
-        {},
-    };
-    for (const auto& list : vocabularies) {
-        const Vocabulary words = vocabularyOf(list);
-        EXPECT_EQ(WordIndex(words, 2).nodes(), WordIndex(words, 1).nodes());
-    }
-    // More distinct bytes than one bitmap word holds, so the root's bitmap
-    // spans several words that both parts fill.
-    std::vector<std::string> bytes;
-    for (int b = 1; b < 256; b += 2) bytes.push_back(std::string(2, static_cast<char>(b)) + "X");
-    const Vocabulary wide = vocabularyOf(bytes);
-    EXPECT_EQ(WordIndex(wide, 2).nodes(), WordIndex(wide, 1).nodes());
-}
-
-TEST(WordIndex, TwoPartsOfALargeVocabularyLayOutTheTreeOfOnePass) {
-    // Grouped by length, longest first, each group sorted: as the shipped
-    // files are, with many runs to cut at the pivot.
-    std::mt19937 random(5);
+// Grouped by length, longest first, each group sorted: as the shipped files
+// are, and large enough that the consuming build gives memory back.
+Vocabulary groupedByLength(unsigned seed, int count) {
+    std::mt19937 random(seed);
     std::vector<std::vector<std::string>> byLength(14);
-    for (int i = 0; i < 60'000; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto length = static_cast<std::size_t>(3 + random() % 11);
         std::string word;
-        while (word.size() < length) word += static_cast<char>('A' + random() % 26);
+        while (word.size() < length) word += static_cast<char>('A' + random() % 6);
         byLength[length].push_back(word);
     }
     Vocabulary words;
@@ -119,18 +99,54 @@ TEST(WordIndex, TwoPartsOfALargeVocabularyLayOutTheTreeOfOnePass) {
         std::sort(byLength[length].begin(), byLength[length].end());
         for (const auto& word : byLength[length]) words.add(word);
     }
-    EXPECT_EQ(WordIndex(words, 2).nodes(), WordIndex(words, 1).nodes());
+    return words;
 }
 
-TEST(WordIndex, SharesPrefixesAndKeepsNoNodesForTails) {
-    // Root, H, A, U, S, then E and T: "IER" belongs to HAUSTIER alone and is
-    // read from the word itself.
+TEST(WordIndex, ABuildThatGivesTheWordsBackAnswersAsOneThatKeepsThem) {
+    const Vocabulary words = groupedByLength(5, 60'000);
+    Vocabulary handedOver = words;
+    const WordIndex kept(words);
+    const WordIndex consumed(std::move(handedOver));
+    EXPECT_EQ(handedOver.size(), 0u);
+    EXPECT_EQ(consumed.nodeCount(), kept.nodeCount());
+    const PlainScan plain(words);
+    std::mt19937 random(9);
+    for (int i = 0; i < 3000; ++i) {
+        std::string line(13, ' ');
+        for (char& c : line)
+            if (random() % 4 != 0) c = static_cast<char>('A' + random() % 6);
+        for (int minLength : {3, 4}) {
+            const WordMatch expected = plain.find(line, minLength);
+            const WordMatch actual = consumed.find(line, minLength);
+            ASSERT_EQ(actual.pos, expected.pos) << line;
+            if (expected) {
+                ASSERT_EQ(actual.index, expected.index) << line;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < words.size(); i += 97) EXPECT_TRUE(consumed.contains(words[i]));
+}
+
+TEST(WordIndex, SharesPrefixes) {
+    // The root, then H A U S, E below S, and T I E R.
     const Vocabulary words = vocabularyOf({"HAUSTIER", "HAUSE", "HAUS", "HAUS"});
     const WordIndex index(words);
-    EXPECT_EQ(index.nodeCount(), 7u);
+    EXPECT_EQ(index.nodeCount(), 10u);
     EXPECT_EQ(index.find("  HAUSTIER   ", 3).index, 0u);
     EXPECT_EQ(index.find("  HAUSTIEF   ", 3).index, 2u);
-    EXPECT_EQ(index.find("      HAUSTIE", 3).index, 2u);  // the tail runs off the line
+    EXPECT_EQ(index.find("      HAUSTIE", 3).index, 2u);  // the word runs off the line
+}
+
+TEST(WordIndex, KnowsEachWordExactly) {
+    const Vocabulary words =
+        vocabularyOf({"HAUS", "HAUSTIER", "", "ABCDEFGHIJKLMNOP", std::string("A\0B", 3)});
+    const WordIndex index(words);
+    for (const std::string& word : std::vector<std::string>{
+             "HAUS", "HAUSTIER", "", "ABCDEFGHIJKLMNOP", std::string("A\0B", 3)})
+        EXPECT_TRUE(index.contains(word)) << word;
+    for (const std::string word : {"HAU", "HAUST", "HAUSTIERE", "haus", "ABCDEFGHIJKLMNO", "A"})
+        EXPECT_FALSE(index.contains(word)) << word;
+    EXPECT_FALSE(WordIndex(Vocabulary{"HAUS"}).contains(""));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ using kavrel::testing::WorkDir;
 namespace {
 
 const QByteArray kVocabulary("AST\r\nBAUM\r\nHAUS\r\nZELT\r\n");
-const Vocabulary kLoaded{"AST", "BAUM", "HAUS", "ZELT"};
+const Vocabulary kLoadedWords{"AST", "BAUM", "HAUS", "ZELT"};
+const KnownWord kLoaded = [](std::string_view word) { return kLoadedWords.contains(word); };
 
 QString vocabularyFile(Language language) {
     return language == Language::English ? QStringLiteral("English.ix")
