@@ -18,7 +18,9 @@ namespace {
 // enough for the test to act while it runs.
 Vocabulary paddedVocabulary(const std::vector<std::string>& words) {
     std::vector<std::string> all;
-    for (int i = 0; i < 200000; ++i) all.push_back("Q" + std::to_string(i));
+    // Appended rather than "Q" + ..., which GCC 12 at -O3 mistakes for an
+    // overlapping copy (-Wrestrict).
+    for (int i = 0; i < 200000; ++i) all.push_back(std::string("Q").append(std::to_string(i)));
     all.insert(all.end(), words.begin(), words.end());
     return vocabularyOf(all);
 }

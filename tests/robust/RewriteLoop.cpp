@@ -45,8 +45,11 @@ std::string releaseWordFor(std::uint64_t j) {
 }
 
 std::string sectionFor(std::uint64_t j) {
-    std::string text = "[1." + std::to_string(j) + "]\r\n+" + releaseWordFor(j) + "\r\n";
-    if (j % 3 == 0) text += "-" + releaseWordFor(j - 1) + "\r\n";
+    // Appended piece by piece: "[1." + ... is, to GCC 12 at -O3, an
+    // overlapping copy (-Wrestrict).
+    std::string text = "[1.";
+    text.append(std::to_string(j)).append("]\r\n+").append(releaseWordFor(j)).append("\r\n");
+    if (j % 3 == 0) text.append("-").append(releaseWordFor(j - 1)).append("\r\n");
     return text;
 }
 
@@ -60,7 +63,7 @@ bool takeInRelease(const QString& vocabulary, std::uint64_t i) {
 }  // namespace
 
 std::string releaseChangesFor(std::uint64_t i) {
-    std::string text = "# release 1." + std::to_string(i + 1) + "\r\n";
+    std::string text = std::string("# release 1.").append(std::to_string(i + 1)).append("\r\n");
     for (std::uint64_t j = 1; j <= i + 1; ++j) text += sectionFor(j);
     return text;
 }
