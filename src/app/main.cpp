@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     // a fractional scale on a high-resolution screen.
     kavrel::art::useWholeNumberScaling();
     QApplication app(argc, argv);
-    // Nothing read from a picture file before the first paint.
+    // No image plugin loaded before the first paint.
     QApplication::setStyle(new kavrel::look::PaintedIconsStyle);
     // The goodbye of the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);

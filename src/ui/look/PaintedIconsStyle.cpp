@@ -1,5 +1,8 @@
 #include "ui/look/PaintedIconsStyle.h"
 
+#include <qdrawutil.h>
+#include <QGroupBox>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -27,6 +30,16 @@ QIcon extensionArrow(bool down, const QColor& colour) {
     return QIcon(pixmap);
 }
 
+// Fusion's own picture of a group box frame, read as the PNG it is: with the
+// format named and no guessing, Qt's built-in reader takes it and no image
+// plugin is loaded to be asked about it.
+QPixmap fusionGroupBoxPicture() {
+    QImageReader reader(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 }  // namespace
 
 QIcon PaintedIconsStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
@@ -40,23 +53,26 @@ QIcon PaintedIconsStyle::standardIcon(StandardPixmap which, const QStyleOption* 
     return QProxyStyle::standardIcon(which, option, widget);
 }
 
-}  // namespace kavrel::look
-
-namespace kavrel::look {
-
+// The frame exactly as Fusion draws it in the Qt this game is built with
+// (Qt 6.4): its picture stretched around the box, below the title. A later
+// Qt draws it its own way.
 void PaintedIconsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                       QPainter* painter, const QWidget* widget) const {
-    if (element != PE_FrameGroupBox || baseStyle()->name() != QStringLiteral("fusion")) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (element == PE_FrameGroupBox && baseStyle()->name() == QStringLiteral("fusion")) {
+        static const QPixmap picture = fusionGroupBoxPicture();
+        constexpr int kTopMargin = 3;  // Fusion's, below the title
+        int top = kTopMargin;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        if (!box || box->isCheckable() || !box->title().isEmpty())
+            top += qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                        option->fontMetrics.height());
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                          picture);
         return;
     }
-    // Fusion's own frame: a light line with rounded corners, one pixel in.
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(option->palette.window().color().darker(125));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    painter->restore();
+#endif
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 }  // namespace kavrel::look
