@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -30,15 +31,23 @@ QIcon extensionArrow(bool down, const QColor& colour) {
     return QIcon(pixmap);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 // Fusion's own picture of a group box frame, read as the PNG it is: with the
 // format named and no guessing, Qt's built-in reader takes it and no image
-// plugin is loaded to be asked about it.
+// plugin is loaded to be asked about it. Kept in Qt's pixmap cache, as Fusion
+// keeps it, rather than in a static that would outlive the application.
 QPixmap fusionGroupBoxPicture() {
+    const QString key = QStringLiteral("kavrel_fusion_groupbox");
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) return picture;
     QImageReader reader(
         QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    picture = QPixmap::fromImage(reader.read());
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
+#endif
 
 }  // namespace
 
@@ -60,7 +69,6 @@ void PaintedIconsStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
                                       QPainter* painter, const QWidget* widget) const {
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     if (element == PE_FrameGroupBox && baseStyle()->name() == QStringLiteral("fusion")) {
-        static const QPixmap picture = fusionGroupBoxPicture();
         constexpr int kTopMargin = 3;  // Fusion's, below the title
         int top = kTopMargin;
         const auto* box = qobject_cast<const QGroupBox*>(widget);
@@ -68,7 +76,7 @@ void PaintedIconsStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
             top += qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
                         option->fontMetrics.height());
         qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
-                          picture);
+                          fusionGroupBoxPicture());
         return;
     }
 #endif
