@@ -8,6 +8,8 @@
 #
 #   tools/package/show_in_gnome_software.sh <workdir>
 set -euo pipefail
+# shellcheck source=tools/package/debian-root.sh
+. "$(dirname "$0")/debian-root.sh"
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(readlink -f "$1")
 root=$work/root
@@ -17,14 +19,10 @@ metainfo=usr/share/metainfo/page.codeberg.kavrel.kavrel.metainfo.xml
 
 cleanup() {
     [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null && sleep 1 || true
-    for m in dev sys proc; do
-        mountpoint -q "$root/$m" && umount -R "$root/$m" || true
-    done
+    kavrel_unmount_root "$root"
 }
 trap cleanup EXIT
-mount -t proc proc "$root/proc"
-mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
-mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
+kavrel_mount_root "$root"
 chroot "$root" sh -c '
     export DEBIAN_FRONTEND=noninteractive
     apt-get install -y -qq --no-install-recommends gnome-software dbus dbus-user-session \

@@ -10,6 +10,8 @@
 #
 #   tools/package/try_deb_in_debian12.sh <kavrel_*.deb> [workdir]
 set -euo pipefail
+# shellcheck source=tools/package/debian-root.sh
+. "$(dirname "$0")/debian-root.sh"
 deb=$(readlink -f "$1")
 work=${2:-$(mktemp -d /tmp/kavrel-deb12.XXXXXX)}
 root=$work/root
@@ -23,15 +25,8 @@ mirror=${KAVREL_DEBIAN_MIRROR:-$(awk '/^URIs:/ { print $2; exit }' "$host_source
 [ -n "$mirror" ] || { echo "No Debian mirror found; set KAVREL_DEBIAN_MIRROR" >&2; exit 1; }
 [ -x "$root/bin/sh" ] || debootstrap --variant=minbase bookworm "$root" "$mirror"
 
-cleanup() {
-    for m in dev sys proc; do
-        mountpoint -q "$root/$m" && umount -R "$root/$m" || true
-    done
-}
-trap cleanup EXIT
-mount -t proc proc "$root/proc"
-mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
-mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
+trap 'kavrel_unmount_root "$root"' EXIT
+kavrel_mount_root "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 rm -f "$root/etc/apt/sources.list"
 cp "$host_sources" "$root/etc/apt/sources.list.d/"
