@@ -130,7 +130,14 @@ def main(argv=None):
     if undecided:
         report_undecided(args, undecided)
         sys.exit(1)
-    words = finish(words, read_stoplists(args.stoplist))
+    stop = read_stoplists(args.stoplist)
+    lookalikes = stop.lookalikes(words)
+    if lookalikes:
+        print(f"{args.name}: words that look like forms of stopped words; name them on the "
+              "entry's line or mark them +WORD: "
+              + " ".join(f"{w}({s})" for w, s in sorted(lookalikes.items())), file=sys.stderr)
+        sys.exit(1)
+    words = finish(words, stop)
     release = write_changes(args, committed, words) if args.changes else None
     Path(args.out).write_bytes(vocabulary_bytes(words))
     print_report(args.name, committed, words, odds, args.recall)
