@@ -13,8 +13,10 @@ from pathlib import Path
 from vocabulary_file import ENGLISH_TILES, normalise
 
 # "english" holds the words all spellings share; the others the words of one
-# spelling (british: -ise and -our, british_z: Oxford's -ize and -our).
-SPELLINGS = ("english", "american", "british", "british_z")
+# spelling (british: -ise and -our, british_z: Oxford's -ize and -our) and
+# the common variant spellings of either (variant_1: snigger, yoghurt,
+# gaoler, despatch).
+SPELLINGS = ("english", "american", "british", "british_z", "variant_1", "british_variant_1")
 SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
 WORD_SIZES = (10, 20, 35, 40, 50, 55, 60)
 
