@@ -105,11 +105,23 @@ def listed_names(list_lines, known_names, ordinary, review):
     return names
 
 
+def genitives_of_dropped(list_lines, ordinary, review):
+    """The genitives of the names the review drops that no dictionary entry
+    makes (GABRIELE: GABRIELES), unless an entry that stays makes them too.
+    The noun lexicon is not asked: it lists some names (Schwarzwald), which
+    is why the review drops them."""
+    lines = set(list_lines)
+    return {raw + ending for raw in lines
+            if raw[:1].isupper() and normalise(raw, GERMAN_TILES) in review.drop
+            for ending in GENITIVE_ENDINGS
+            if raw + ending in lines and raw + ending not in ordinary}
+
+
 def undeclined_forms(list_lines, review):
     """The declined forms of the participles the review keeps undeclined: a
     verb that takes no object has no attributive participle (*die geschlafene
     Nacht), though the participle itself stays (hat geschlafen)."""
-    declined = {p + ending for p in review.undeclined for ending in DECLENSION_ENDINGS}
+    declined = {p + ending.upper() for p in review.undeclined for ending in DECLENSION_ENDINGS}
     return {raw for raw in list_lines if normalise(raw, GERMAN_TILES) in declined}
 
 
@@ -122,6 +134,7 @@ def german_words(list_lines, dictionary, names, review, known_names=frozenset(),
     """
     dropped, kept = left_out_forms(dictionary, names, review)
     dropped |= listed_names(list_lines, known_names, lexicon | kept, review)
+    dropped |= genitives_of_dropped(list_lines, kept, review)
     dropped |= undeclined_forms(list_lines, review)
     words = set()
     for line in list_lines:
