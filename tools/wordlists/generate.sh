@@ -51,12 +51,12 @@ py=/usr/bin/python3
     --hunspell-aff /usr/share/hunspell/de_DE.aff --scowl-dir /usr/share/dict/scowl \
     --noun-lexicon "$nouns" --faker-names "$faker_names" \
     --stoplist "$here/stoplist-de.txt" --review "$here/review-de.txt" \
-    --recall "$here/recall-de.txt" \
+    --recall "$here/recall-de.txt" --recall "$here/recall-short-de.txt" \
     --changes "$root/data/Deutsch.changes" --cmake-lists "$root/CMakeLists.txt" \
     --undecided "$cache/undecided-de.txt" --out "$root/data/Deutsch.ix"
 "$py" "$here/make_vocabulary.py" english \
     --scowl-dir /usr/share/dict/scowl \
     --stoplist "$here/stoplist-en.txt" --review "$here/review-en.txt" \
-    --recall "$here/recall-en.txt" \
+    --recall "$here/recall-en.txt" --recall "$here/recall-short-en.txt" \
     --changes "$root/data/English.changes" --cmake-lists "$root/CMakeLists.txt" \
     --undecided "$cache/undecided-en.txt" --out "$root/data/English.ix"

@@ -22,7 +22,7 @@ import german_names
 import hunspell
 import name_sources
 import release_changes
-from regeneration_report import print_release, print_report
+from regeneration_report import print_release, print_release_history, print_report
 from review import read_review
 from stoplist import read_stoplists
 from vocabulary_file import GERMAN_TILES, fits_board, in_game_order, normalise, read_vocabulary, vocabulary_bytes
@@ -110,7 +110,8 @@ def parse_args(argv):
         p.add_argument("--stoplist", action="append", required=True,
                        help="a list of words to leave out; may be given more than once")
         p.add_argument("--review", required=True, help="the hand decisions: WORD keep|drop REASON")
-        p.add_argument("--recall", help="words a player expects; the share found is printed")
+        p.add_argument("--recall", action="append", default=[],
+                       help="words a player expects; the share found is printed; may be given more than once")
         p.add_argument("--changes", help="the release change file to bring up to date")
         p.add_argument("--cmake-lists", help="CMakeLists.txt with the release's version")
         p.add_argument("--out", required=True, help="vocabulary file to write")
@@ -142,6 +143,9 @@ def main(argv=None):
     Path(args.out).write_bytes(vocabulary_bytes(words))
     print_report(args.name, committed, words, odds, args.recall)
     print_release(release)
+    if args.changes:
+        releases = release_changes.read_changes(args.changes)
+        print_release_history(release_changes.release_lists(words, releases), odds)
 
 
 def report_undecided(args, undecided):
