@@ -13,7 +13,7 @@ out, with all their forms (genitive, plural), when they are:
 A form that also belongs to an entry that stays is kept (Polen, the plural of
 Pol, stays though the country goes). Bare superlative stems (zähst,
 heimeligst) are left out unless they are words of their own (dreist, Herbst,
-höchst).
+höchst), and so are gerundives without an ending (abzuholend).
 """
 
 import hunspell
@@ -117,6 +117,15 @@ def genitives_of_dropped(list_lines, ordinary, review):
             if raw + ending in lines and raw + ending not in ordinary}
 
 
+def bare_gerundives(list_lines):
+    """Gerundives without an ending (abzukommend): the form is only ever used
+    before a noun, declined (der abzuholende Brief)."""
+    lines = set(list_lines)
+    return {raw for raw in lines
+            if raw.endswith("end") and "zu" in raw[2:-5] and raw[:-1] in lines
+            and raw[:1].islower()}
+
+
 def undeclined_forms(list_lines, review):
     """The declined forms of the participles the review keeps undeclined: a
     verb that takes no object has no attributive participle (*die geschlafene
@@ -135,7 +144,7 @@ def german_words(list_lines, dictionary, names, review, known_names=frozenset(),
     dropped, kept = left_out_forms(dictionary, names, review)
     dropped |= listed_names(list_lines, known_names, lexicon | kept, review)
     dropped |= genitives_of_dropped(list_lines, kept, review)
-    dropped |= undeclined_forms(list_lines, review)
+    dropped |= undeclined_forms(list_lines, review) | bare_gerundives(list_lines)
     words = set()
     for line in list_lines:
         raw = line.strip()
