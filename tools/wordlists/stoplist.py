@@ -11,12 +11,13 @@ comment; words are in tile letters.
 
 from pathlib import Path
 
-# Endings that make a form of an English or German word from another form.
-FORM_ENDINGS = frozenset((
+# Endings that make a form of an English or German word from another form,
+# longest first, so that a word is always traced to the same stem.
+FORM_ENDINGS = tuple(sorted({
     "S", "ES", "D", "ED", "ING", "ER", "ERS", "EST", "Y", "IER", "IEST", "IES", "IED", "ILY",
     "E", "EN", "N", "ERN", "EM", "ST", "T", "TE", "TEN", "TEST", "TET",
     "END", "ENDE", "ENDEM", "ENDEN", "ENDER", "ENDES", "IN", "INNEN",
-))
+}, key=lambda ending: (-len(ending), ending)))
 # The shortest word whose lookalikes are looked for: below it every word
 # starts with something (CUM: CUMULUS).
 SHORTEST_STEM = 4
