@@ -199,7 +199,9 @@ const std::vector<Judgement> kGermanJudgements = {
     {"LONDONER", true, "inhabitants"},
     {"GESCHLAFEN", true, "the participle itself"},
     {"ABZUHOLENDE", true, "declined gerundive"},
-    {"MOHRR\xDC" "BE", true, "innocent word around a stopped one"},
+    {"MOHRR\xDC"
+     "BE",
+     true, "innocent word around a stopped one"},
     {"ASYLBEWERBER", true, "innocent word around a stopped one"},
     {"SCHWULST", true, "innocent word around a stopped one"},
     {"HURTIG", true, "innocent word around a stopped one"},
