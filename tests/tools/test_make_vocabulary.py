@@ -14,6 +14,7 @@ sys.path.insert(0, str(HERE.parents[1] / "tools" / "wordlists"))
 import chance  # noqa: E402
 import german  # noqa: E402
 import hunspell  # noqa: E402
+import judged_sample  # noqa: E402
 import make_vocabulary as mv  # noqa: E402
 import name_sources  # noqa: E402
 from review import Review, read_review  # noqa: E402
@@ -277,6 +278,35 @@ class NameSourcesTest(unittest.TestCase):
         self.assertEqual(german.genitives_of_dropped(lines, set(), review), {"Essens"})
         self.assertEqual(german.undeclined_forms(lines, review), {"geschlafene"})
         self.assertEqual(german.bare_gerundives(lines), {"abzuholend"})
+
+
+class JudgedSampleTest(unittest.TestCase):
+    WORDS = ["HAUS", "BAUM", "ZELT", "MAUS", "AST", "XQZ"]
+
+    def sample_file(self, tmp, words):
+        drawn = judged_sample.draw(words, 7, size=3)
+        lines = ["# judged", "seed 7"] + [
+            f"{w} wrong not a word" if w == "XQZ" else f"{w} ok" for w in drawn]
+        return write_file(tmp, "sample.txt", "\n".join(lines) + "\n"), drawn
+
+    def test_shares_while_the_list_draws_the_judged_words_else_a_new_draw(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path, drawn = self.sample_file(tmp, self.WORDS)
+            with redirect_stdout(io.StringIO()) as out:
+                judged_sample.print_judged_sample(path, self.WORDS)
+            wrong = drawn.count("XQZ")
+            self.assertIn(f"{wrong} wrong ({wrong / 3:.1%}), 0 doubtful", out.getvalue())
+            redraw = Path(tmp) / "redraw.txt"
+            changed = ["ÄRA"] + self.WORDS
+            with redirect_stdout(io.StringIO()) as out:
+                judged_sample.print_judged_sample(path, changed, redraw)
+            self.assertIn("no longer fits", out.getvalue())
+            self.assertEqual(redraw.read_text().split(), judged_sample.draw(changed, 7))
+
+    def test_a_doubt_needs_its_reason(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            with self.assertRaises(ValueError):
+                judged_sample.read_sample(write_file(tmp, "s.txt", "seed 1\nHAUS doubtful\n"))
 
 
 class ChanceTest(unittest.TestCase):

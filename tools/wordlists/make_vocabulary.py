@@ -23,6 +23,7 @@ import english
 import german
 import german_names
 import hunspell
+import judged_sample
 import name_sources
 import release_changes
 from regeneration_report import print_release, print_release_history, print_report
@@ -119,6 +120,8 @@ def parse_args(argv):
         p.add_argument("--cmake-lists", help="CMakeLists.txt with the release's version")
         p.add_argument("--out", required=True, help="vocabulary file to write")
         p.add_argument("--undecided", help="write the short candidates without a decision here")
+        p.add_argument("--sample", help="the judged sample of the list (judged_sample.py)")
+        p.add_argument("--redraw", help="where to write the new draw when the sample no longer fits")
     args = parser.parse_args(argv)
     if args.changes and not args.cmake_lists:
         parser.error("--changes needs --cmake-lists")
@@ -149,6 +152,8 @@ def main(argv=None):
     if args.changes:
         releases = release_changes.read_changes(args.changes)
         print_release_history(release_changes.release_lists(words, releases), odds)
+    if args.sample:
+        judged_sample.print_judged_sample(args.sample, words, args.redraw)
 
 
 def report_undecided(args, undecided):
