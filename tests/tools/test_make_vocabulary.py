@@ -284,7 +284,7 @@ class JudgedSampleTest(unittest.TestCase):
     WORDS = ["HAUS", "BAUM", "ZELT", "MAUS", "AST", "XQZ"]
 
     def sample_file(self, tmp, words):
-        drawn = judged_sample.draw(words, 7, size=3)
+        drawn = judged_sample.draw(words, 7)  # all six, in drawn order
         lines = ["# judged", "seed 7"] + [
             f"{w} wrong not a word" if w == "XQZ" else f"{w} ok" for w in drawn]
         return write_file(tmp, "sample.txt", "\n".join(lines) + "\n"), drawn
@@ -294,8 +294,7 @@ class JudgedSampleTest(unittest.TestCase):
             path, drawn = self.sample_file(tmp, self.WORDS)
             with redirect_stdout(io.StringIO()) as out:
                 judged_sample.print_judged_sample(path, self.WORDS)
-            wrong = drawn.count("XQZ")
-            self.assertIn(f"{wrong} wrong ({wrong / 3:.1%}), 0 doubtful", out.getvalue())
+            self.assertIn("6 words): 1 wrong (16.7%), 0 doubtful (0.0%)", out.getvalue())
             redraw = Path(tmp) / "redraw.txt"
             changed = ["ÄRA"] + self.WORDS
             with redirect_stdout(io.StringIO()) as out:
