@@ -2,13 +2,16 @@
 
 The sample file names its seed ("seed 5081") and then holds one line per
 drawn word: the word, "ok", "doubtful" or "wrong", and for the last two the
-reason. The generator draws the sample anew from the list it writes, in file
-order, with random.Random(seed).sample; while the list draws the same words
-it prints the shares of wrong and doubtful words, and when the list has
-changed it says so and writes the new draw to judge.
+reason. The generator draws the sample anew from the list it writes; while
+the list draws the same words it prints the shares of wrong and doubtful
+words, and when the list has changed it says so and writes the new draw.
+
+A word is drawn by its own hash with the seed, not by its place in the list:
+each word has the same chance, and a change of a few words changes only
+those words of the sample, so a new draw needs only them judged.
 """
 
-import random
+import hashlib
 import re
 from pathlib import Path
 
@@ -42,8 +45,11 @@ def read_sample(path):
 
 
 def draw(words, seed, size=SIZE):
-    """The sample of the list as it is written, in drawn order."""
-    return random.Random(seed).sample(list(words), min(size, len(words)))
+    """The words with the smallest SHA-256 of "seed:WORD" (in Windows-1252),
+    in that order."""
+    def rank(word):
+        return hashlib.sha256(f"{seed}:".encode() + word.encode("cp1252")).digest()
+    return sorted(set(words), key=rank)[:size]
 
 
 def print_judged_sample(path, words, redraw_to=None):
