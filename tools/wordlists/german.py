@@ -11,7 +11,10 @@ out, with all their forms (genitive, plural), when they are:
   finds among the entries that look like names;
 - decided by hand: the review file's drops.
 A form that also belongs to an entry that stays is kept (Polen, the plural of
-Pol, stays though the country goes). Bare superlative stems (zähst,
+Pol, stays though the country goes). Words of the list that no entry makes
+are names when a name list knows them and the noun lexicon does not
+(Mailand), and go with their genitives (listed_names). The review may keep a
+participle undeclined (geschlafen, but not geschlafene). Bare superlative stems (zähst,
 heimeligst) are left out unless they are words of their own (dreist, Herbst,
 höchst), and so are gerundives without an ending (abzuholend).
 """
@@ -23,7 +26,7 @@ VOWELS = frozenset("aeiouyäöü")
 COMPARISON_FLAG = "C"
 SUPERLATIVE_ENDINGS = ("st", "est")
 GENITIVE_ENDINGS = ("s", "es")
-DECLENSION_ENDINGS = ("e", "em", "en", "er", "es")
+DECLENSION_ENDINGS = ("E", "EM", "EN", "ER", "ES")  # of a participle, in tile letters
 
 
 class Dictionary:
@@ -130,7 +133,7 @@ def undeclined_forms(list_lines, review):
     """The declined forms of the participles the review keeps undeclined: a
     verb that takes no object has no attributive participle (*die geschlafene
     Nacht), though the participle itself stays (hat geschlafen)."""
-    declined = {p + ending.upper() for p in review.undeclined for ending in DECLENSION_ENDINGS}
+    declined = {p + ending for p in review.undeclined for ending in DECLENSION_ENDINGS}
     return {raw for raw in list_lines if normalise(raw, GERMAN_TILES) in declined}
 
 
