@@ -1,5 +1,6 @@
 #include "platform/QtDialogs.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -28,6 +29,16 @@ BoxLook lookOf(MsgStyle style) {
                     MsgResult::Cancel};
     }
     return {QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, MsgResult::Ok};
+}
+
+// A window manager cuts a title that does not fit beside the title bar's
+// icon and buttons. Title bars often use a bold face; the room is for an icon
+// and three buttons of up to 32 pixels each.
+int widthForTitle(const QWidget& box, const QString& title) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int kTitleBarDecorations = 4 * 32;
+    return QFontMetrics(bold).horizontalAdvance(title) + kTitleBarDecorations;
 }
 
 }  // namespace
@@ -64,6 +75,7 @@ QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& 
     dialog.setWindowTitle(title);
     dialog.setLabelText(withQtLineBreaks(prompt));
     dialog.setTextValue(QString());
+    dialog.setMinimumWidth(widthForTitle(dialog, title));
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }

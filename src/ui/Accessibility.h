@@ -1,12 +1,33 @@
 #pragma once
 // What assistive technology sees of the board: each cell a button named by
 // its place and content that can be pressed like a click, and the announcer
-// a notification.
+// a notification; the language of the game; and the name changes a screen
+// reader would otherwise not hear.
+
+#include "game/Language.h"
+
+class QWidget;
 
 namespace kavrel::ui {
+
+class Announcer;
 
 // Registers the accessible interfaces of BoardCell and Announcer; once is
 // enough, more calls do nothing.
 void installAccessibility();
+
+// Tells assistive technology the language the game speaks, so a screen
+// reader reads its texts with that language's voice, and names `board`, the
+// area that takes the keys of keyboard play, with what those keys do.
+void describeForAssistiveTools(QWidget& board, Language language);
+
+// Qt 6.4 sends a name change to a Linux screen reader with the object in
+// place of its new name; Orca cannot speak that, so a cell that changes under
+// the board cursor, or a focused control that changes, goes unheard. From
+// this call on, the new name of whatever has the focus is told through
+// `announcer` instead, one event-loop turn later and only if no other news
+// was told meanwhile (that news says more). Later Qt versions send the name
+// themselves; there nothing is relayed, so nothing is said twice.
+void relayFocusedNameChanges(Announcer* announcer);
 
 }  // namespace kavrel::ui
