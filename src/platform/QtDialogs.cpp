@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace kavrel {
 
@@ -75,7 +77,11 @@ QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& 
     dialog.setWindowTitle(title);
     dialog.setLabelText(withQtLineBreaks(prompt));
     dialog.setTextValue(QString());
-    dialog.setMinimumWidth(widthForTitle(dialog, title));
+    // The dialog's layout sets its width from its contents: widen the field.
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        const int margins = 2 * dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        field->setMinimumWidth(widthForTitle(dialog, title) - margins);
+    }
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }
