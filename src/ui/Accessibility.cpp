@@ -53,8 +53,6 @@ NameRelay& relay() {
     return r;
 }
 
-void watchUpdate(QAccessibleEvent* event);
-
 // Hands the event on to whoever would have had it without the relay.
 void forward(QAccessibleEvent* event) {
     NameRelay& r = relay();
@@ -65,7 +63,7 @@ void forward(QAccessibleEvent* event) {
     // Qt delivers to the platform only while no handler is installed.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(watchUpdate);
+    QAccessible::installUpdateHandler(observeAccessibilityUpdate);
 }
 
 void tellFocusedName(std::uint64_t newsBefore) {
@@ -77,7 +75,9 @@ void tellFocusedName(std::uint64_t newsBefore) {
     }
 }
 
-void watchUpdate(QAccessibleEvent* event) {
+}  // namespace
+
+void observeAccessibilityUpdate(QAccessibleEvent* event) {
     NameRelay& r = relay();
     QObject* object = event->object();
     if (event->type() == QAccessible::Focus) {
@@ -90,8 +90,6 @@ void watchUpdate(QAccessibleEvent* event) {
     }
     forward(event);
 }
-
-}  // namespace
 
 void installAccessibility() {
     static const bool installed = [] {
@@ -114,8 +112,10 @@ void relayFocusedNameChanges(Announcer* announcer) {
     if (QLibraryInfo::version() >= QVersionNumber(6, 5)) return;
     NameRelay& r = relay();
     r.announcer = announcer;
-    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(watchUpdate);
-    if (before != watchUpdate) r.previous = before;  // the first call: events go on to it
+    const QAccessible::UpdateHandler before =
+        QAccessible::installUpdateHandler(observeAccessibilityUpdate);
+    if (before != observeAccessibilityUpdate)
+        r.previous = before;  // the first call: events go on to it
 }
 
 }  // namespace kavrel::ui

@@ -6,6 +6,7 @@
 
 #include "game/Language.h"
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace kavrel::ui {
@@ -29,5 +30,10 @@ void describeForAssistiveTools(QWidget& board, Language language);
 // was told meanwhile (that news says more). Later Qt versions send the name
 // themselves; there nothing is relayed, so nothing is said twice.
 void relayFocusedNameChanges(Announcer* announcer);
+
+// What the relay does with each accessibility update Qt hands it while a
+// screen reader listens: it notes the focus and a change of the focused
+// name, then passes the update on as Qt would have.
+void observeAccessibilityUpdate(QAccessibleEvent* event);
 
 }  // namespace kavrel::ui

@@ -17,12 +17,18 @@ Cell nextCell(Cell from, int dr, int dc) {
 
 BoardCursor::BoardCursor(std::function<BoardCell*(Cell)> cellAt) : cellAt_(std::move(cellAt)) {}
 
-void BoardCursor::show() {
-    if (!at_) place(kCursorStart);
+void BoardCursor::show(bool focus) {
+    if (at_) return;
+    place(kCursorStart);
+    if (focus) tellFocus();
 }
 
 void BoardCursor::move(int dr, int dc) {
     place(at_ ? nextCell(*at_, dr, dc) : kCursorStart);
+    tellFocus();
+}
+
+void BoardCursor::tellFocus() const {
     // The screen reader follows the board cursor like a focus.
     QAccessibleEvent moved(cellAt_(*at_), QAccessible::Focus);
     QAccessible::updateAccessibility(&moved);

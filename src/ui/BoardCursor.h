@@ -29,9 +29,10 @@ class BoardCursor {
     // Where the cursor is; nothing before keyboard play began.
     std::optional<Cell> at() const { return at_; }
 
-    // Keyboard play begins: the cursor appears at kCursorStart. Once shown,
-    // it stays where it is.
-    void show();
+    // Keyboard play begins: the cursor appears at kCursorStart, and with
+    // `focus` a screen reader is told that its cell has the focus. Once
+    // shown, it stays where it is.
+    void show(bool focus);
     // Moves one cell of the lattice in direction (dr, dc); a cursor not yet
     // shown appears at kCursorStart instead. Either way a screen reader is
     // told that the cursor's cell has the focus.
@@ -41,6 +42,7 @@ class BoardCursor {
 
   private:
     void place(Cell to);
+    void tellFocus() const;
 
     std::function<BoardCell*(Cell)> cellAt_;
     std::optional<Cell> at_;

@@ -49,7 +49,7 @@ bool MainWindow::handleKey(const QKeyEvent& key, bool onBoard) {
             if (!onBoard) return false;
             // The first key of keyboard play shows where a drop would land.
             if (!boardCursor_.at()) {
-                boardCursor_.move(0, 0);
+                boardCursor_.show(true);
             } else {
                 dropAt(*boardCursor_.at());
             }
@@ -58,7 +58,7 @@ bool MainWindow::handleKey(const QKeyEvent& key, bool onBoard) {
             break;
     }
     if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9) {
-        boardCursor_.show();
+        boardCursor_.show(onBoard);
         pressLetterButton(key.key() - Qt::Key_0);
         return true;
     }
@@ -67,7 +67,7 @@ bool MainWindow::handleKey(const QKeyEvent& key, bool onBoard) {
     const bool letter = sign.size() == 1 && ((sign[0] >= u'A' && sign[0] <= u'Z') ||
                                              QStringLiteral("ÄÖÜ*").contains(sign[0]));
     if (!letter) return false;
-    boardCursor_.show();
+    boardCursor_.show(onBoard);
     pressButtonWith(sign);
     return true;
 }

@@ -4,6 +4,7 @@
 // and found words and the end of the game are announced.
 #include <QAccessible>
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -11,9 +12,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QVersionNumber>
 
 #include "MainWindowFixture.h"
 #include "pictures/Pixels.h"
+#include "ui/Accessibility.h"
 #include "ui/Announcer.h"
 #include "ui/BoardCell.h"
 #include "ui/BoardCursor.h"
@@ -69,6 +72,8 @@ class MainWindowKeyboardTest : public QObject {
     void namesFollowTheBoard_data();
     void namesFollowTheBoard();
     void cellsArePressableByAssistiveTechnology();
+    void countersReadAsLabelAndValue();
+    void changeUnderTheCursorIsTold();
     void wholeGameByKeyboard();
 };
 
@@ -388,6 +393,55 @@ void MainWindowKeyboardTest::cellsArePressableByAssistiveTechnology() {
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(w.game().board().at(4, 10), 'H');
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("D10 H"));
+}
+
+// Reached by Tab, a counter is read as its label and value, its number not
+// selected.
+void MainWindowKeyboardTest::countersReadAsLabelAndValue() {
+    MainWindowFixture f;
+    f.germanFiles();
+    MainWindow& w = f.startShown();
+    for (int i = 0; i < 20 && w.focusWidget() != w.wordsCounter(); ++i)
+        QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), w.wordsCounter());
+    QVERIFY(!w.wordsCounter()->hasSelectedText());
+    QCOMPARE(accessibleName(w.wordsCounter()), QStringLiteral("Worte: 0"));
+    QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), w.scoreCounter());
+    QVERIFY(!w.scoreCounter()->hasSelectedText());
+}
+
+// Qt 6.4 tells a screen reader of a changed name in a form Orca cannot speak:
+// the new name of what has the focus (here the cell under the board cursor)
+// is told through the announcer a moment later, unless other news came
+// meanwhile. Qt hands the relay its updates only while a screen reader
+// listens, so the test hands them on as Qt would.
+void MainWindowKeyboardTest::changeUnderTheCursorIsTold() {
+    if (QLibraryInfo::version() >= QVersionNumber(6, 5)) QSKIP("Qt sends the name itself");
+    MainWindowFixture f;
+    f.germanFiles();
+    f.random.deal("HEEEEEEEE");
+    MainWindow& w = f.startShown();
+    const auto update = [](QObject* object, QAccessible::Event type) {
+        QAccessibleEvent event(object, type);
+        observeAccessibilityUpdate(&event);
+    };
+    QTest::keyClick(&w, Qt::Key_H);  // the cursor appears in G7
+    update(w.cell(7, 7), QAccessible::Focus);
+    QTest::keyClick(&w, Qt::Key_Space);
+    update(w.cell(7, 7), QAccessible::NameChanged);
+    QCOMPARE(w.announcer()->lastNews(), QString());
+    QTRY_COMPARE(w.announcer()->lastNews(), QStringLiteral("G7 H"));
+
+    // Other news in the same turn says more: the name is not told after it.
+    update(w.cell(7, 7), QAccessible::NameChanged);
+    w.announcer()->announce(QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
+    QTest::qWait(20);
+    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
+    // A name change of what has not the focus is not told.
+    update(w.cell(7, 8), QAccessible::NameChanged);
+    QTest::qWait(20);
+    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
 }
 
 void MainWindowKeyboardTest::wholeGameByKeyboard() {
