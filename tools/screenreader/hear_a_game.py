@@ -205,10 +205,11 @@ def locale_of(env):
     address = subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal",
                               "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env,
                              capture_output=True, text=True, timeout=60).stdout.strip()
-    return subprocess.run(["gdbus", "call", "--address", address, "--dest", name,
+    answer = subprocess.run(["gdbus", "call", "--address", address, "--dest", name,
                            "--object-path", "/org/a11y/atspi/accessible/root", "--method",
-                           "org.a11y.atspi.Application.GetLocale", "0"], env=env,
-                          capture_output=True, text=True, timeout=60).stdout.strip()
+                           "org.a11y.atspi.Application.GetLocale", "uint32 0"], env=env,
+                          capture_output=True, text=True, timeout=60)
+    return (answer.stdout or answer.stderr).strip()
 
 
 def take_key(env, avoid_joker=True):
@@ -288,6 +289,7 @@ def main():
         before = session.log_size()
         subprocess.run(["xdotool", "type", "--delay", "120", "Tastatur"], env=session.env,
                        check=True)
+        time.sleep(1.5)
         print("type the name [Tastatur]")
         for line in session.spoken_since(before)[0]:
             print(f"    {line}")
