@@ -112,6 +112,7 @@ void relayFocusedNameChanges(Announcer* announcer) {
     if (QLibraryInfo::version() >= QVersionNumber(6, 5)) return;
     NameRelay& r = relay();
     r.announcer = announcer;
+    r.pending = false;  // a relay due for an earlier window died with it
     const QAccessible::UpdateHandler before =
         QAccessible::installUpdateHandler(observeAccessibilityUpdate);
     if (before != observeAccessibilityUpdate)

@@ -27,8 +27,10 @@ void describeForAssistiveTools(QWidget& board, Language language);
 // the board cursor, or a focused control that changes, goes unheard. From
 // this call on, the new name of whatever has the focus is told through
 // `announcer` instead, one event-loop turn later and only if no other news
-// was told meanwhile (that news says more). Later Qt versions send the name
-// themselves; there nothing is relayed, so nothing is said twice.
+// was told meanwhile (that news says more). The event itself still goes out
+// as Qt sends it, so a screen reader's cache of names stays right. Checked on
+// Qt 6.4 (Debian 12); on later versions nothing is relayed, so that a fixed
+// Qt would not have everything said twice: check there before widening it.
 void relayFocusedNameChanges(Announcer* announcer);
 
 // What the relay does with each accessibility update Qt hands it while a
