@@ -79,8 +79,9 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     // sans face the layout was designed around, so every caption fits.
     client->setFont(msSansSerifFont(8.25));
     // The client area stands for the board: while it has the focus, the
-    // arrows, Space and Enter are the board's. It is first in the tab chain.
-    client->setFocusPolicy(Qt::StrongFocus);
+    // arrows, Space and Enter are the board's. It is first in the tab chain;
+    // a click on a cell leaves the focus where it is, as it always did.
+    client->setFocusPolicy(Qt::TabFocus);
     setCentralWidget(client);
     buildBoard(client);
     buildRack(client);

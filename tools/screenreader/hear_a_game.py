@@ -196,20 +196,23 @@ def labels_of(env, title):
 
 def locale_of(env):
     """What the game answers the accessibility bus's question for its language."""
-    probe = ("import pyatspi\n"
-             "d=pyatspi.Registry.getDesktop(0)\n"
-             "for a in d:\n"
-             "  if a and a.name=='kavrel': print(a.get_bus_name())\n")
-    name = subprocess.run(["/usr/bin/python3", "-c", probe], env=env, capture_output=True,
-                          text=True, timeout=60).stdout.strip()
-    address = subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal",
-                              "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env,
-                             capture_output=True, text=True, timeout=60).stdout.strip()
-    answer = subprocess.run(["gdbus", "call", "--address", address, "--dest", name,
-                           "--object-path", "/org/a11y/atspi/accessible/root", "--method",
-                           "org.a11y.atspi.Application.GetLocale", "uint32 0"], env=env,
-                          capture_output=True, text=True, timeout=60)
-    return (answer.stdout or answer.stderr).strip()
+    address = subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus",
+                              "--print-reply=literal", "/org/a11y/bus",
+                              "org.a11y.Bus.GetAddress"], env=env, capture_output=True,
+                             text=True, timeout=60).stdout.strip()
+
+    def call(name, method, *arguments):
+        return subprocess.run(["gdbus", "call", "--address", address, "--dest", name,
+                               "--object-path", "/org/a11y/atspi/accessible/root", "--method",
+                               method] + list(arguments), env=env, capture_output=True,
+                              text=True, timeout=60).stdout.strip()
+
+    children = call("org.a11y.atspi.Registry", "org.a11y.atspi.Accessible.GetChildren")
+    for name in re.findall(r"'(:[0-9.]+)'", children):
+        if "kavrel" in call(name, "org.freedesktop.DBus.Properties.Get",
+                            "org.a11y.atspi.Accessible", "Name"):
+            return call(name, "org.a11y.atspi.Application.GetLocale", "uint32 0")
+    return "(the game was not found on the accessibility bus)"
 
 
 def take_key(env, avoid_joker=True):
