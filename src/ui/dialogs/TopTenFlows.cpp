@@ -22,6 +22,9 @@ void showTopTen(QWidget* main, Language language) {
     const TopTenTable table = readTopTen(topTenFileName(), CountFrom::FirstLine);
     TopTenWindow* view = new TopTenWindow(main, language, table);
     view->show();
+    // It takes the focus, as a dialog does, so its keys and a screen reader
+    // are with it at once.
+    view->activateWindow();
 }
 
 void deleteTopTen(QWidget* main, Language language, Dialogs& dialogs) {
