@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,41 @@ TEST(ApplyReleaseSection, GivesWhatAddingTheWordsOneByOneGives) {
         EXPECT_EQ(changed, expected != viewsOf(old)) << "round " << round;
         EXPECT_FALSE(applyReleaseSection(words, s)) << "round " << round;
         EXPECT_EQ(words, expected) << "round " << round;
+    }
+}
+
+// Several sections at once, on lists in any order: the same as making them
+// one after the other, each by the rule itself; words a later section takes
+// out again, lengths that empty and fill again, words added back.
+TEST(ApplyReleaseSections, GiveWhatMakingThemOneAfterTheOtherGives) {
+    std::mt19937 random(12);
+    const auto randomWord = [&random] {
+        std::string word(1 + random() % 3, 'A');
+        for (char& c : word) c = "ABC\xC4"[random() % 4];
+        return word;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::string> old(random() % 14);
+        std::generate(old.begin(), old.end(), randomWord);
+        std::vector<ReleaseSection> sections;
+        for (std::size_t n = 1 + random() % 5; sections.size() < n;) {
+            std::vector<std::string> removed(random() % 4), added(random() % 5);
+            std::generate(removed.begin(), removed.end(), randomWord);
+            std::generate(added.begin(), added.end(), randomWord);
+            std::erase_if(added, [&](const std::string& w) {
+                return std::count(added.begin(), added.end(), w) > 1 ||
+                       std::find(removed.begin(), removed.end(), w) != removed.end();
+            });
+            sections.push_back(section(removed, added));
+        }
+        std::vector<std::string_view> expected = viewsOf(old);
+        for (const ReleaseSection& s : sections) expected = oneByOne(expected, s);
+
+        std::vector<std::string_view> words = viewsOf(old);
+        const bool changed = applyReleaseSections(words, sections);
+        ASSERT_EQ(words, expected) << "round " << round;
+        EXPECT_TRUE(changed || words == viewsOf(old)) << "round " << round;
+        EXPECT_FALSE(applyReleaseSections(words, std::span(sections).last(1))) << "round " << round;
     }
 }
 
