@@ -7,6 +7,7 @@
 #include "WorkDir.h"
 #include "platform/ScriptedDialogs.h"
 #include "ui/dialogs/Flows.h"
+#include "vocabulary/VocabularyFile.h"
 
 using namespace kavrel;
 using namespace kavrel::dialogs;
@@ -36,6 +37,8 @@ class AddWordTest : public QObject {
     void failureLeavesFileAndReportsFatal();
     void sameNewWordTwiceInOneRun_data();
     void sameNewWordTwiceInOneRun();
+    void fullVocabularyTakesNoMoreWords_data();
+    void fullVocabularyTakesNoMoreWords();
 };
 
 void AddWordTest::inputBox_data() {
@@ -257,6 +260,47 @@ void AddWordTest::sameNewWordTwiceInOneRun() {
     QCOMPARE(second.style, MsgStyle::Information);
     QCOMPARE(WorkDir::read(vocabularyFile(language)),
              QByteArray("AST\r\nBAUM\r\nHAUS\r\nMAUS\r\nZELT\r\n"));
+    QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});
+}
+
+void AddWordTest::fullVocabularyTakesNoMoreWords_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German") << Language::German
+                            << " Der Wortschatz ist voll: er kann kein weiteres Wort aufnehmen.  "
+                            << "Fehler";
+    QTest::newRow("English") << Language::English
+                             << " The vocabulary is full: it cannot take another word.  "
+                             << "Error";
+}
+
+// A list three bytes under the largest a start can load: the word would take
+// it past, so it is refused before anything is written, instead of "Done"
+// and a vocabulary no start can load again.
+void AddWordTest::fullVocabularyTakesNoMoreWords() {
+    QFETCH(Language, language);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+
+    WorkDir dir;
+    const qint64 bytes = kMostVocabularyBytes - 3;
+    QByteArray full(bytes, 'A');
+    full[bytes - 2] = '\r';
+    full[bytes - 1] = '\n';
+    QVERIFY(WorkDir::write(vocabularyFile(language), full));
+    QMainWindow main;
+    ScriptedDialogs dialogs;
+    dialogs.answerInput(QStringLiteral("maus"));
+
+    addWord(&main, language, kLoaded, dialogs);
+
+    QCOMPARE(dialogs.shown().size(), std::size_t(2));
+    const ShownBox& box = dialogs.shown()[1];
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.style, MsgStyle::Information);
+    QCOMPARE(QFileInfo(vocabularyFile(language)).size(), bytes);
     QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});
 }
 
