@@ -92,9 +92,11 @@ Found openExisting(const QByteArray& path, ExistingLock& lock) {
     if (::lstat(path.constData(), &lock.info) != 0)
         return errno == ENOENT ? Found::Nothing : Found::NoLock;
     if (!smallRegularFile(lock.info)) return Found::NoLock;
-    lock.fd.reset(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    lock.fd.reset(
+        ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (lock.fd.get() < 0) return errno == ENOENT ? Found::Nothing : Found::NoLock;
-    if (::fstat(lock.fd.get(), &lock.info) != 0 || !smallRegularFile(lock.info)) return Found::NoLock;
+    if (::fstat(lock.fd.get(), &lock.info) != 0 || !smallRegularFile(lock.info))
+        return Found::NoLock;
     char buffer[kMostLockBytes + 1];
     const ssize_t n = ::pread(lock.fd.get(), buffer, sizeof buffer, 0);
     if (n < 0 || n > kMostLockBytes) return Found::NoLock;
@@ -240,7 +242,8 @@ LockOutcome FileLock::take(const WhileWaiting& whileWaiting) {
 
 FileLock::Attempt FileLock::attempt() {
     const QByteArray path = QFile::encodeName(path_);
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) return claim(fd) ? Attempt::Taken : Attempt::Unusable;
     if (errno != EEXIST) return Attempt::Unusable;
     switch (clearIfLeftBehind(path_).result) {
@@ -274,8 +277,8 @@ bool FileLock::claim(int fd) {
 void FileLock::recordTemporary(const QString& path, int fd) {
     struct stat info {};
     if (fd_ < 0 || ::fstat(fd, &info) != 0) return;
-    const QByteArray line = temporaryLine(
-        {quint64(info.st_dev), quint64(info.st_ino), QFileInfo(path).fileName()});
+    const QByteArray line =
+        temporaryLine({quint64(info.st_dev), quint64(info.st_ino), QFileInfo(path).fileName()});
     // A lock longer than any lock the game reads would hold every later
     // write up.
     if (written_ + line.size() > kMostLockBytes) return;

@@ -76,7 +76,8 @@ TableBytes readTableBytes(const QString& path) {
     const bool utf8 = QByteArrayView(first.bytes).startsWith(QByteArrayView(kUtf8Mark));
     const std::optional<qint64> start = tableStart(path, first, utf8 ? kUtf8Mark.size() : 0);
     if (!start) return {FileBytes{{}, FileError::None}, utf8, true};
-    FileBytes table = *start == 0 ? std::move(first) : readFileStart(path, kMostTableBytes + 1, *start);
+    FileBytes table =
+        *start == 0 ? std::move(first) : readFileStart(path, kMostTableBytes + 1, *start);
     const bool more = table.bytes.size() > kMostTableBytes;
     if (more) table.bytes.truncate(kMostTableBytes);
     return {std::move(table), utf8, more};
@@ -85,7 +86,8 @@ TableBytes readTableBytes(const QString& path) {
 // The table's text in the code page: after a byte-order mark, read as UTF-8
 // where it is.
 std::string_view tableText(const TableBytes& table, std::optional<std::string>& converted) {
-    const std::string_view bytes(table.read.bytes.constData(), std::size_t(table.read.bytes.size()));
+    const std::string_view bytes(table.read.bytes.constData(),
+                                 std::size_t(table.read.bytes.size()));
     if (table.utf8) converted = utf8AsCp1252(std::string(kUtf8Mark).append(bytes));
     return converted ? std::string_view(*converted) : bytes;
 }

@@ -148,11 +148,10 @@ std::size_t ChangingList::standingOld(Length& length, std::size_t position) cons
 // The first record of `length` in list order that sorts after `value`.
 std::optional<Id> ChangingList::recordAfter(Length& length, std::string_view value) const {
     const auto above = [this](std::string_view v, Id old) { return sortsBefore(v, words_[old]); };
-    const std::size_t position = standingOld(
-        length,
-        std::size_t(std::upper_bound(length.oldRecords.begin(), length.oldRecords.end(), value,
-                                     above) -
-                    length.oldRecords.begin()));
+    const std::size_t position =
+        standingOld(length, std::size_t(std::upper_bound(length.oldRecords.begin(),
+                                                         length.oldRecords.end(), value, above) -
+                                        length.oldRecords.begin()));
     std::optional<Id> old;
     if (position < length.oldRecords.size()) old = length.oldRecords[position];
     const auto fresh = length.newRecords.upper_bound(value);
@@ -163,7 +162,7 @@ std::optional<Id> ChangingList::recordAfter(Length& length, std::string_view val
 
 // The value of the last record of `length` that sorts before `value`.
 std::optional<std::string_view> ChangingList::recordBefore(Length& length,
-                                                          std::string_view value) const {
+                                                           std::string_view value) const {
     const auto below = [this](Id old, std::string_view v) { return sortsBefore(words_[old], v); };
     std::size_t position = std::size_t(
         std::lower_bound(length.oldRecords.begin(), length.oldRecords.end(), value, below) -
@@ -210,8 +209,8 @@ void ChangingList::removeRecord(Length& length, Id id) {
         const auto below = [this](Id old, std::string_view v) {
             return sortsBefore(words_[old], v);
         };
-        const auto at = std::lower_bound(length.oldRecords.begin(), length.oldRecords.end(),
-                                         value, below);
+        const auto at =
+            std::lower_bound(length.oldRecords.begin(), length.oldRecords.end(), value, below);
         length.next[std::size_t(at - length.oldRecords.begin())] =
             Id(at - length.oldRecords.begin()) + 1;
     }
@@ -293,8 +292,8 @@ void ChangingList::emitBackwards(Id root, std::size_t& out, std::size_t& old) {
         Step& step = steps.back();
         const auto found = beside_.find(step.id);
         const Beside* beside = found == beside_.end() ? nullptr : &found->second;
-        const std::vector<Id>* side = beside ? (step.itselfDone ? &beside->before : &beside->after)
-                                             : nullptr;
+        const std::vector<Id>* side =
+            beside ? (step.itselfDone ? &beside->before : &beside->after) : nullptr;
         if (side && step.next < side->size()) {
             const Id inner = (*side)[side->size() - 1 - step.next++];
             steps.push_back({inner, false, 0});
@@ -323,8 +322,8 @@ void ChangingList::writeBack() {
     std::size_t kept = 0;
     for (Id i = 0; i < olds_; ++i)
         if (!goneOld_[i]) words_[kept++] = words_[i];
-    const auto standing = std::count_if(new_.begin(), new_.end(),
-                                        [](const NewWord& w) { return !w.gone; });
+    const auto standing =
+        std::count_if(new_.begin(), new_.end(), [](const NewWord& w) { return !w.gone; });
     std::size_t out = kept + std::size_t(standing);
     words_.resize(out);
     std::size_t old = kept;

@@ -61,14 +61,17 @@ bool readableList(std::string_view bytes, std::optional<std::string>& converted)
     if (converted) return true;
     if (bytes.starts_with("\xEF\xBB\xBF")) return false;
     // The code page's own letters are no valid UTF-8.
-    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+    const bool beyondAscii =
+        std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
     return !beyondAscii || !QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8();
 }
 
 // How many of `sections` (oldest first) are not newer than `marker`.
 std::size_t sectionsUpTo(const std::vector<ReleaseSection>& sections,
                          const ReleaseVersion& marker) {
-    const auto notNewer = [&marker](const ReleaseSection& s) { return !isNewer(s.version, marker); };
+    const auto notNewer = [&marker](const ReleaseSection& s) {
+        return !isNewer(s.version, marker);
+    };
     return std::size_t(std::partition_point(sections.begin(), sections.end(), notNewer) -
                        sections.begin());
 }
@@ -84,14 +87,14 @@ ReleaseUpdate updateVocabulary(const QString& path, const std::vector<ReleaseSec
     if (!readableList(viewOf(file.bytes), converted)) return ReleaseUpdate::Unreadable;
     std::vector<std::string_view> words =
         vocabularyFields(converted ? std::string_view(*converted) : viewOf(file.bytes));
-    const std::size_t held = marker ? sectionsUpTo(sections, *marker) : sectionsHeld(words, sections);
+    const std::size_t held =
+        marker ? sectionsUpTo(sections, *marker) : sectionsHeld(words, sections);
     if (!applyReleaseSections(words, std::span(sections).subspan(held)))
         return ReleaseUpdate::TakenIn;
     const std::optional<std::string> text = vocabularyText(words);
     if (!text) return ReleaseUpdate::Failed;
     if (qint64(text->size()) > kMostVocabularyBytes) return ReleaseUpdate::TooLarge;
-    return writeFileAtomically(path, *text, &lock) ? ReleaseUpdate::TakenIn
-                                                   : ReleaseUpdate::Failed;
+    return writeFileAtomically(path, *text, &lock) ? ReleaseUpdate::TakenIn : ReleaseUpdate::Failed;
 }
 
 bool writeMarker(const QString& path, const ReleaseVersion& version, FileLock& lock) {
@@ -100,8 +103,7 @@ bool writeMarker(const QString& path, const ReleaseVersion& version, FileLock& l
     return writeFileAtomically(path, out.bytes(), &lock);
 }
 
-ReleaseUpdate takeInUnderLock(const ReleaseFiles& files, std::string_view changes,
-                              FileLock& lock) {
+ReleaseUpdate takeInUnderLock(const ReleaseFiles& files, std::string_view changes, FileLock& lock) {
     // The marker read again: another instance may have taken the changes in
     // while this one waited for the lock.
     const std::optional<ReleaseVersion> marker = readMarker(files.marker);
@@ -120,8 +122,10 @@ void reportLeftAlone(const QString& vocabulary, ReleaseUpdate update) {
     const char* why = update == ReleaseUpdate::TooLarge
                           ? "with them it would be larger than a vocabulary can be (64 MiB)"
                           : "it is no text in Windows-1252 or UTF-8";
-    std::fprintf(stderr, "Kavrel: %s is left as it is, without the word changes of the new "
-                 "release: %s.\n", QFile::encodeName(vocabulary).constData(), why);
+    std::fprintf(stderr,
+                 "Kavrel: %s is left as it is, without the word changes of the new "
+                 "release: %s.\n",
+                 QFile::encodeName(vocabulary).constData(), why);
 }
 
 }  // namespace

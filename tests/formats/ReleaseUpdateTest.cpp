@@ -12,9 +12,9 @@
 
 #include "FileFixture.h"
 #include "platform/TextFile.h"
-#include "vocabulary/VocabularyFile.h"
 #include "vocabulary/AddWord.h"
 #include "vocabulary/ReleaseUpdate.h"
+#include "vocabulary/VocabularyFile.h"
 
 namespace kavrel {
 namespace {
@@ -199,7 +199,10 @@ TEST_F(ReleaseUpdateTest, LostMarkerNeverTakesAWordOutAgain) {
     ASSERT_EQ(addWordToFile(path("Deutsch.ix"), "ZELT"), AddWordResult::Added);
     ASSERT_EQ(addWordToFile(path("Deutsch.ix"), "AST"), AddWordResult::Added);
     const std::string withTheirWords = bytesOf("Deutsch.ix");
-    for (const std::string& marker : {""s, "garbage\r\n"s, "\xFF\xFE" "1\0.\0" "2\0"s}) {
+    for (const std::string& marker : {""s, "garbage\r\n"s,
+                                      "\xFF\xFE"
+                                      "1\0.\0"
+                                      "2\0"s}) {
         put("Deutsch.release", marker);
         EXPECT_EQ(takeIn(), ReleaseUpdate::TakenIn) << marker;
         EXPECT_EQ(bytesOf("Deutsch.ix"), withTheirWords) << marker;
@@ -248,16 +251,19 @@ std::string utf16(bool bigEndian) {
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnreadableList,
-    ::testing::Values(UnreadableCase{"Utf16LittleEndian", utf16(false)},
-                      UnreadableCase{"Utf16BigEndian", utf16(true)},
-                      UnreadableCase{"NulBytes", "AST\r\nZU\0G\r\nBAUM\r\n"s},
-                      UnreadableCase{"Utf8MarkThenInvalid", "\xEF\xBB\xBF" "AST\r\n\xC4RGER\r\n"},
-                      // Ł has no place in the code page: the list is UTF-8
-                      // that cannot be written back in it.
-                      UnreadableCase{"Utf8BeyondTheCodePage", "AST\r\n\xC5\x81\xC3\x93" "D\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableList,
+                         ::testing::Values(UnreadableCase{"Utf16LittleEndian", utf16(false)},
+                                           UnreadableCase{"Utf16BigEndian", utf16(true)},
+                                           UnreadableCase{"NulBytes", "AST\r\nZU\0G\r\nBAUM\r\n"s},
+                                           UnreadableCase{"Utf8MarkThenInvalid",
+                                                          "\xEF\xBB\xBF"
+                                                          "AST\r\n\xC4RGER\r\n"},
+                                           // Ł has no place in the code page: the list is UTF-8
+                                           // that cannot be written back in it.
+                                           UnreadableCase{"Utf8BeyondTheCodePage",
+                                                          "AST\r\n\xC5\x81\xC3\x93"
+                                                          "D\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A hundred thousand releases at once (a player who skipped them all, or a
 // damaged change file): their changes are made in one pass, in time linear in

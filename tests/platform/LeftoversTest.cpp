@@ -64,8 +64,9 @@ class Leftovers : public ::testing::Test {
 
     // Every name in the folder, FIFOs too, sorted and joined by blanks.
     std::string entries() const {
-        QStringList all = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System |
-                                                      QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList all =
+            QDir(dir_.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
         all.sort();
         return all.join(u' ').toStdString();
     }
@@ -88,7 +89,8 @@ TEST_F(Leftovers, OnlyWhatAKilledWriteRecordedGoes) {
                              "Kavrel.top.MyCopy", "Kavrel.top.AbCdEf", "Kavrel.top.bak"})
         staying << name;
     // A file named like a lock that holds no record, and a FIFO so named.
-    staying << "English.ix.lock" << "Kavrel.top.lock.rmlock";
+    staying << "English.ix.lock"
+            << "Kavrel.top.lock.rmlock";
     for (const QString& name : staying) {
         if (name == "Kavrel.top.lock.rmlock") continue;
         put(name, name == "English.ix.lock" ? "my notes\n" : " 1 \r\nGast,14,512\r\n");
@@ -113,9 +115,9 @@ TEST_F(Leftovers, LockOfARunningInstanceStays) {
 // A second name a player gave the recorded temporary file keeps it.
 TEST_F(Leftovers, RecordedFileWithASecondNameStays) {
     killedWhileWriting("Kavrel.top", "Kavrel.top.QwErTy");
-    ASSERT_EQ(::link(native(path("Kavrel.top.QwErTy")).constData(),
-                     native(path("Mine.top")).constData()),
-              0);
+    ASSERT_EQ(
+        ::link(native(path("Kavrel.top.QwErTy")).constData(), native(path("Mine.top")).constData()),
+        0);
     EXPECT_EQ(removeLeftovers(QDir(dir_.path()), kGameFiles), 1);
     EXPECT_EQ(entries(), "Kavrel.top.QwErTy Mine.top");
 }

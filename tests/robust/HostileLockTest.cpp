@@ -110,17 +110,19 @@ TEST_P(HostileLock, StartUpLoadsTheVocabularyAsItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileLock,
-    ::testing::Values(
-        HostileCase{"Fifo",
-                    [](const QString& at) { return ::mkfifo(QFile::encodeName(at), 0666) == 0; }},
-        HostileCase{"LinkToDevZero",
-                    [](const QString& at) { return QFile::link("/dev/zero", at); }},
-        HostileCase{"Folder", [](const QString& at) { return QDir().mkdir(at); }},
-        HostileCase{"HugeSparseFile",
-                    [](const QString& at) {
-                        QFile file(at);
-                        return file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 30);
-                    }}),
+    ::testing::Values(HostileCase{"Fifo",
+                                  [](const QString& at) {
+                                      return ::mkfifo(QFile::encodeName(at), 0666) == 0;
+                                  }},
+                      HostileCase{"LinkToDevZero",
+                                  [](const QString& at) { return QFile::link("/dev/zero", at); }},
+                      HostileCase{"Folder", [](const QString& at) { return QDir().mkdir(at); }},
+                      HostileCase{"HugeSparseFile",
+                                  [](const QString& at) {
+                                      QFile file(at);
+                                      return file.open(QIODevice::WriteOnly) &&
+                                             file.resize(qint64(64) << 30);
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
