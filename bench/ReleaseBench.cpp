@@ -5,6 +5,10 @@
 // BM_ReleaseTakeIn/<vocabulary>: the first start after an upgrade: a release
 // that removes every 20th word and adds as many new ones, taken into the
 // vocabulary (read, changes made, vocabulary and marker written).
+// BM_ReleaseManySections/<n>: the same for a change file of n releases, each
+// adding a word and every third removing the word of the one before (a
+// player who skipped them all, or a damaged change file), into the German
+// list without a marker.
 
 #include <benchmark/benchmark.h>
 
@@ -69,12 +73,46 @@ void releaseTakeIn(benchmark::State& state, const std::string& name) {
     state.counters["changes"] = double(2 * ((words->size() + 19) / 20));
 }
 
+std::string manySections(int releases) {
+    std::string text;
+    for (int j = 1; j <= releases; ++j) {
+        const std::string release = std::to_string(j);
+        text.append("[1.").append(release).append("]\r\n+QX").append(release).append("\r\n");
+        if (j % 3 == 0) text.append("-QX").append(std::to_string(j - 1)).append("\r\n");
+    }
+    return text;
+}
+
+void releaseManySections(benchmark::State& state) {
+    const std::string path = vocabularyPath("de");
+    if (path.empty()) return state.SkipWithError("no vocabulary file for de");
+    QFile shipped(QString::fromStdString(path));
+    if (!shipped.open(QIODevice::ReadOnly)) return state.SkipWithError("unreadable");
+    const std::string list = shipped.readAll().toStdString();
+    QTemporaryDir dir;
+    const ReleaseFiles files = releaseFilesIn(QDir(dir.path()), Language::German);
+    const std::string changes = manySections(int(state.range(0)));
+    put(files.changes, changes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        put(files.vocabulary, list);
+        QFile::remove(files.marker);
+        state.ResumeTiming();
+        if (takeInReleaseChanges(files) != ReleaseUpdate::TakenIn) std::abort();
+    }
+    state.counters["changeKB"] = double(changes.size()) / 1e3;
+}
+
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_ReleaseCurrent", releaseCurrent)
         ->Unit(benchmark::kMicrosecond);
     for (const std::string& name : vocabularyNames())
         benchmark::RegisterBenchmark(("BM_ReleaseTakeIn/" + name).c_str(), releaseTakeIn, name)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReleaseManySections", releaseManySections)
+        ->Arg(20'000)
+        ->Arg(100'000)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
