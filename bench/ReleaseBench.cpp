@@ -53,16 +53,22 @@ void releaseCurrent(benchmark::State& state) {
     state.counters["changeKB"] = double(changes.size()) / 1e3;
 }
 
-void releaseTakeIn(benchmark::State& state, const std::string& name) {
-    const std::string path = vocabularyPath(name);
-    const Vocabulary* words = loadedWords(name);
-    if (path.empty() || !words) return state.SkipWithError(("no vocabulary " + name).c_str());
-    QFile shipped(QString::fromStdString(path));
-    if (!shipped.open(QIODevice::ReadOnly)) return state.SkipWithError("unreadable");
-    const std::string list = shipped.readAll().toStdString();
+// The bytes of the shipped list `name`; empty, with the state told, when
+// there is none.
+std::string shippedList(benchmark::State& state, const std::string& name) {
+    QFile shipped(QString::fromStdString(vocabularyPath(name)));
+    if (!shipped.open(QIODevice::ReadOnly)) {
+        state.SkipWithError(("no vocabulary " + name).c_str());
+        return {};
+    }
+    return shipped.readAll().toStdString();
+}
+
+// Each round: `list` with no marker and `changes` beside it, taken in.
+void takeInEachRound(benchmark::State& state, const std::string& list, const std::string& changes) {
     QTemporaryDir dir;
     const ReleaseFiles files = releaseFilesIn(QDir(dir.path()), Language::German);
-    put(files.changes, section(1, *words, 20));
+    put(files.changes, changes);
     for (auto _ : state) {
         state.PauseTiming();
         put(files.vocabulary, list);
@@ -70,6 +76,13 @@ void releaseTakeIn(benchmark::State& state, const std::string& name) {
         state.ResumeTiming();
         if (takeInReleaseChanges(files) != ReleaseUpdate::TakenIn) std::abort();
     }
+}
+
+void releaseTakeIn(benchmark::State& state, const std::string& name) {
+    const std::string list = shippedList(state, name);
+    const Vocabulary* words = loadedWords(name);
+    if (list.empty() || !words) return;
+    takeInEachRound(state, list, section(1, *words, 20));
     state.counters["changes"] = double(2 * ((words->size() + 19) / 20));
 }
 
@@ -84,22 +97,10 @@ std::string manySections(int releases) {
 }
 
 void releaseManySections(benchmark::State& state) {
-    const std::string path = vocabularyPath("de");
-    if (path.empty()) return state.SkipWithError("no vocabulary file for de");
-    QFile shipped(QString::fromStdString(path));
-    if (!shipped.open(QIODevice::ReadOnly)) return state.SkipWithError("unreadable");
-    const std::string list = shipped.readAll().toStdString();
-    QTemporaryDir dir;
-    const ReleaseFiles files = releaseFilesIn(QDir(dir.path()), Language::German);
+    const std::string list = shippedList(state, "de");
+    if (list.empty()) return;
     const std::string changes = manySections(int(state.range(0)));
-    put(files.changes, changes);
-    for (auto _ : state) {
-        state.PauseTiming();
-        put(files.vocabulary, list);
-        QFile::remove(files.marker);
-        state.ResumeTiming();
-        if (takeInReleaseChanges(files) != ReleaseUpdate::TakenIn) std::abort();
-    }
+    takeInEachRound(state, list, changes);
     state.counters["changeKB"] = double(changes.size()) / 1e3;
 }
 

@@ -37,8 +37,6 @@ class AddWordTest : public QObject {
     void failureLeavesFileAndReportsFatal();
     void sameNewWordTwiceInOneRun_data();
     void sameNewWordTwiceInOneRun();
-    void fullVocabularyTakesNoMoreWords_data();
-    void fullVocabularyTakesNoMoreWords();
 };
 
 void AddWordTest::inputBox_data() {
@@ -192,26 +190,49 @@ void AddWordTest::answers() {
     QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});  // no temporary file left
 }
 
+// A list three bytes under the largest a start can load.
+QByteArray fullVocabulary() {
+    QByteArray full(kMostVocabularyBytes - 3, 'A');
+    full[full.size() - 2] = '\r';
+    full[full.size() - 1] = '\n';
+    return full;
+}
+
 void AddWordTest::failureLeavesFileAndReportsFatal_data() {
     QTest::addColumn<Language>("language");
+    QTest::addColumn<QByteArray>("before");  // null: no file
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<MsgStyle>("style");
+    // No vocabulary file to read: the rewrite fails at its first step.
     QTest::newRow("German")
-        << Language::German
+        << Language::German << QByteArray()
         << "Fataler Fehler !  \r\nDaten können nicht geladen oder gespeichert werden."
-        << "Kavrel: Fataler Fehler";
-    QTest::newRow("English") << Language::English
+        << "Kavrel: Fataler Fehler" << MsgStyle::Warning;
+    QTest::newRow("English") << Language::English << QByteArray()
                              << "Fatal Error !  \r\nCan't load or write the vocabulary.  "
-                             << "Kavrel: Fatal Error";
+                             << "Kavrel: Fatal Error" << MsgStyle::Warning;
+    // The word would take the list past what a start can load: it is refused
+    // before anything is written, instead of "Done" and a vocabulary no start
+    // can load again.
+    QTest::newRow("German, full") << Language::German << fullVocabulary()
+                                  << " Der Wortschatz ist voll: er kann kein weiteres Wort "
+                                     "aufnehmen.  "
+                                  << "Fehler" << MsgStyle::Information;
+    QTest::newRow("English, full") << Language::English << fullVocabulary()
+                                   << " The vocabulary is full: it cannot take another word.  "
+                                   << "Error" << MsgStyle::Information;
 }
 
 void AddWordTest::failureLeavesFileAndReportsFatal() {
     QFETCH(Language, language);
+    QFETCH(QByteArray, before);
     QFETCH(QString, text);
     QFETCH(QString, title);
+    QFETCH(MsgStyle, style);
 
-    // No vocabulary file to read: the rewrite fails at its first step.
     WorkDir dir;
+    if (!before.isNull()) QVERIFY(WorkDir::write(vocabularyFile(language), before));
     QMainWindow main;
     ScriptedDialogs dialogs;
     dialogs.answerInput(QStringLiteral("maus"));
@@ -222,8 +243,13 @@ void AddWordTest::failureLeavesFileAndReportsFatal() {
     const ShownBox& box = dialogs.shown()[1];
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, title);
-    QCOMPARE(box.style, MsgStyle::Warning);
-    QVERIFY(dir.files().isEmpty());
+    QCOMPARE(box.style, style);
+    if (before.isNull()) {
+        QVERIFY(dir.files().isEmpty());
+    } else {
+        QCOMPARE(QFileInfo(vocabularyFile(language)).size(), before.size());
+        QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});
+    }
 }
 
 void AddWordTest::sameNewWordTwiceInOneRun_data() {
@@ -260,47 +286,6 @@ void AddWordTest::sameNewWordTwiceInOneRun() {
     QCOMPARE(second.style, MsgStyle::Information);
     QCOMPARE(WorkDir::read(vocabularyFile(language)),
              QByteArray("AST\r\nBAUM\r\nHAUS\r\nMAUS\r\nZELT\r\n"));
-    QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});
-}
-
-void AddWordTest::fullVocabularyTakesNoMoreWords_data() {
-    QTest::addColumn<Language>("language");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("German") << Language::German
-                            << " Der Wortschatz ist voll: er kann kein weiteres Wort aufnehmen.  "
-                            << "Fehler";
-    QTest::newRow("English") << Language::English
-                             << " The vocabulary is full: it cannot take another word.  "
-                             << "Error";
-}
-
-// A list three bytes under the largest a start can load: the word would take
-// it past, so it is refused before anything is written, instead of "Done"
-// and a vocabulary no start can load again.
-void AddWordTest::fullVocabularyTakesNoMoreWords() {
-    QFETCH(Language, language);
-    QFETCH(QString, text);
-    QFETCH(QString, title);
-
-    WorkDir dir;
-    const qint64 bytes = kMostVocabularyBytes - 3;
-    QByteArray full(bytes, 'A');
-    full[bytes - 2] = '\r';
-    full[bytes - 1] = '\n';
-    QVERIFY(WorkDir::write(vocabularyFile(language), full));
-    QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerInput(QStringLiteral("maus"));
-
-    addWord(&main, language, kLoaded, dialogs);
-
-    QCOMPARE(dialogs.shown().size(), std::size_t(2));
-    const ShownBox& box = dialogs.shown()[1];
-    QCOMPARE(box.text, text);
-    QCOMPARE(box.title, title);
-    QCOMPARE(box.style, MsgStyle::Information);
-    QCOMPARE(QFileInfo(vocabularyFile(language)).size(), bytes);
     QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});
 }
 
