@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "vocabulary/NamedWordFilter.h"
+
 namespace kavrel {
 
 namespace {
@@ -21,6 +23,9 @@ struct NamedWord {
 std::unordered_map<std::string_view, NamedWord> namedWords(
     std::span<const ReleaseSection> sections) {
     std::unordered_map<std::string_view, NamedWord> named;
+    std::size_t changes = 0;
+    for (const ReleaseSection& s : sections) changes += s.removed.size() + s.added.size();
+    named.reserve(changes);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         for (const std::string& w : sections[i].removed) named[w].changes.push_back({i, false});
         for (const std::string& w : sections[i].added) named[w].changes.push_back({i, true});
@@ -53,8 +58,11 @@ std::size_t sectionsHeld(const std::vector<std::string_view>& words,
                          std::span<const ReleaseSection> sections) {
     std::unordered_map<std::string_view, NamedWord> named = namedWords(sections);
     if (named.empty()) return sections.size();
-    for (std::string_view w : words)
+    const NamedWordFilter filter(sections);
+    for (std::string_view w : words) {
+        if (!filter.mayBeNamed(w)) continue;
         if (const auto found = named.find(w); found != named.end()) found->second.present = true;
+    }
     std::vector<long> more(sections.size() + 2, 0);
     for (const auto& [word, changes] : named) countAgreements(changes, sections.size(), more);
     std::size_t best = 0;

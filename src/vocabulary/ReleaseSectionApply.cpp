@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "vocabulary/NamedWordFilter.h"
 #include "vocabulary/VocabularyText.h"
 
 namespace kavrel {
@@ -96,6 +97,7 @@ class ChangingList {
     void removeRecord(Length& length, Id id);
     void promoteAfter(Length& length, Id id, std::string_view value);
     void take(Id id);
+    Beside& besideOf(Id id);
     void emitBackwards(Id root, std::size_t& out, std::size_t& old);
 
     std::vector<std::string_view>& words_;
@@ -103,6 +105,7 @@ class ChangingList {
     std::vector<char> goneOld_;
     std::vector<NewWord> new_;
     std::unordered_map<Id, Beside> beside_;
+    std::vector<char> oldHasBeside_;  // whether beside_ holds an old word
     std::vector<Id> atEnd_;
     std::unordered_map<std::string_view, Named> named_;
     std::unordered_map<std::size_t, Length> lengths_;
@@ -111,7 +114,14 @@ class ChangingList {
 
 ChangingList::ChangingList(std::vector<std::string_view>& words,
                            std::span<const ReleaseSection> sections)
-    : words_(words), olds_(Id(words.size())), goneOld_(words.size(), 0) {
+    : words_(words),
+      olds_(Id(words.size())),
+      goneOld_(words.size(), 0),
+      oldHasBeside_(words.size(), 0) {
+    std::size_t changes = 0;
+    for (const ReleaseSection& section : sections)
+        changes += section.removed.size() + section.added.size();
+    named_.reserve(changes);
     for (const ReleaseSection& section : sections) {
         for (const std::string& w : section.removed) named_[w];
         for (const std::string& w : section.added) {
@@ -119,9 +129,11 @@ ChangingList::ChangingList(std::vector<std::string_view>& words,
             lengths_[w.size()];
         }
     }
+    const NamedWordFilter filter(sections);
     for (Id i = 0; i < olds_; ++i) {
         const std::string_view w = words_[i];
-        if (const auto named = named_.find(w); named != named_.end()) {
+        if (const auto named = filter.mayBeNamed(w) ? named_.find(w) : named_.end();
+            named != named_.end()) {
             named->second.ids.push_back(i);
             ++named->second.standing;
         }
@@ -264,10 +276,10 @@ void ChangingList::add(std::string_view word) {
     const Id id = olds_ + Id(new_.size());
     if (const std::optional<Id> later = recordAfter(length, word)) {
         new_.push_back({word, gapBefore(*later)});
-        beside_[*later].before.push_back(id);
+        besideOf(*later).before.push_back(id);
     } else if (const std::optional<Id> last = lastOf(length)) {
         new_.push_back({word, gapAfter(*last)});
-        std::vector<Id>& after = beside_[*last].after;
+        std::vector<Id>& after = besideOf(*last).after;
         after.insert(after.begin(), id);
     } else {
         new_.push_back({word, olds_});
@@ -277,6 +289,11 @@ void ChangingList::add(std::string_view word) {
     named.ids.push_back(id);
     ++named.standing;
     changed_ = true;
+}
+
+ChangingList::Beside& ChangingList::besideOf(Id id) {
+    if (id < olds_) oldHasBeside_[id] = 1;
+    return beside_[id];
 }
 
 // Writes `root`, with the new words beside it (and beside those), from the
@@ -328,7 +345,12 @@ void ChangingList::writeBack() {
     words_.resize(out);
     std::size_t old = kept;
     for (auto end = atEnd_.rbegin(); end != atEnd_.rend(); ++end) emitBackwards(*end, out, old);
-    for (Id i = olds_; i-- > 0;) emitBackwards(i, out, old);
+    for (Id i = olds_; i-- > 0;) {
+        if (oldHasBeside_[i])
+            emitBackwards(i, out, old);
+        else if (!goneOld_[i])
+            words_[--out] = words_[--old];
+    }
 }
 
 }  // namespace
