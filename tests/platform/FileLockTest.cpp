@@ -241,6 +241,9 @@ class FileLockAsAnotherUser : public FileLockTest {
         if (!user_) GTEST_SKIP() << "only root can act as another user here";
         // The folder is the other user's to write in, as a player's is.
         ASSERT_EQ(::chmod(native(dir_.path()).constData(), 0777), 0);
+        const QByteArray folder = native(dir_.path());
+        if (inChildAs(*user_, [&] { return ::access(folder.constData(), W_OK | X_OK); }) != 0)
+            GTEST_SKIP() << "the user nobody cannot reach " << folder.constData();
     }
 
     // What the other user gets when it takes the lock: 0 Taken, 1 Busy,
