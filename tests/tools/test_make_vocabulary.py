@@ -27,7 +27,7 @@ GERMAN_SOURCES = [
     "--iso-codes", str(FIXTURES / "iso-codes"), "--locale-dir", str(FIXTURES / "no-locales"),
     "--cldr", str(FIXTURES / "no-cldr.xml"), "--thesaurus", str(FIXTURES / "no-thesaurus.txt"),
     "--zoneinfo", str(FIXTURES / "no-zoneinfo"), "--faker-names", str(FIXTURES / "names.json"),
-    "--noun-lexicon", str(FIXTURES / "words.json"),
+    "--noun-lexicon", str(FIXTURES / "words.json"), "--ding", str(FIXTURES / "no-ding.txt"),
     "--scowl-dir", str(FIXTURES / "scowl"), "--review", str(FIXTURES / "review-de.txt"),
 ]
 ENGLISH_SOURCES = [
