@@ -13,6 +13,7 @@ sys.path.insert(0, str(HERE.parents[1] / "tools" / "wordlists"))
 
 import chance  # noqa: E402
 import german  # noqa: E402
+import german_lexicons  # noqa: E402
 import hunspell  # noqa: E402
 import judged_sample  # noqa: E402
 import make_vocabulary as mv  # noqa: E402
@@ -25,9 +26,11 @@ GERMAN_SOURCES = [
     "german", "--wordlist", str(FIXTURES / "ngerman.txt"),
     "--hunspell-dic", str(FIXTURES / "de_DE.dic"), "--hunspell-aff", str(FIXTURES / "de_DE.aff"),
     "--iso-codes", str(FIXTURES / "iso-codes"), "--locale-dir", str(FIXTURES / "no-locales"),
-    "--cldr", str(FIXTURES / "no-cldr.xml"), "--thesaurus", str(FIXTURES / "no-thesaurus.txt"),
+    "--cldr", str(FIXTURES / "no-cldr.xml"), "--thesaurus", str(FIXTURES / "thesaurus.txt"),
     "--zoneinfo", str(FIXTURES / "no-zoneinfo"), "--faker-names", str(FIXTURES / "names.json"),
     "--noun-lexicon", str(FIXTURES / "words.json"),
+    "--adjective-lexicon", str(FIXTURES / "adjectives.json"),
+    "--verb-lexicon", str(FIXTURES / "verbs.json"), "--ding", str(FIXTURES / "ding.txt"),
     "--scowl-dir", str(FIXTURES / "scowl"), "--review", str(FIXTURES / "review-de.txt"),
 ]
 ENGLISH_SOURCES = [
@@ -208,6 +211,19 @@ class GermanTest(unittest.TestCase):
         ("GESCHLAFENES", False, "every ending"),
         ("ABZUHOLEND", False, "a gerundive without an ending"),
         ("ABZUHOLENDE", True, "the gerundive as it is used"),
+        ("IGLU", True, "offered by the noun lexicon, kept by the review"),
+        ("IGLUS", True, "a form of its lexicon entry"),
+        ("MOLCHE", True, "a long word kept by hand comes with its entry's forms"),
+        ("MÖLCHE", False, "a wrong form of the entry, dropped by the review"),
+        ("HAUSE", False, "the word list has Haus: its lexicon forms stay out"),
+        ("OLLER", True, "a form of the adjective lexicon's entry"),
+        ("RANN", True, "offered by the verb lexicon"),
+        ("BAFF", True, "offered by OpenThesaurus"),
+        ("COLA", False, "offered, dropped by the review"),
+        ("LOGE", True, "offered by Ding"),
+        ("ÖHRE", True, "offered by Ding"),
+        ("PINK", True, "a declined adjective is kept"),
+        ("PINKES", True, "with the regular endings"),
     ]
 
     def test_words_in_and_out(self):
@@ -246,6 +262,20 @@ class ShortWordTest(unittest.TestCase):
             self.assertIn("EMU", err.getvalue())
             self.assertFalse(out.exists())
 
+    def test_a_short_form_of_a_kept_lexicon_entry_needs_its_own_decision(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            review = write_file(tmp, "review.txt",
+                                (FIXTURES / "review-de.txt").read_text(encoding="utf-8")
+                                .replace("OLLE    keep", "# OLLE"))
+            undecided = Path(tmp) / "undecided.txt"
+            fixture_review = str(FIXTURES / "review-de.txt")
+            args = [str(review) if a == fixture_review else a for a in GERMAN_SOURCES]
+            with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()):
+                with self.assertRaises(SystemExit):
+                    mv.main([*args, "--stoplist", str(FIXTURES / "stoplist.txt"),
+                             "--undecided", str(undecided), "--out", str(Path(tmp) / "out.ix")])
+            self.assertEqual(undecided.read_text(encoding="utf-8"), "OLLE\n")
+
     def test_only_kept_short_words_stay(self):
         words, undecided = mv.short_words({"CATS", "DOG", "HOUSE"}, {"CATS", "DOG", "EMU"},
                                           Review(keep={"DOG", "APP"}, drop={"CATS"}))
@@ -266,7 +296,8 @@ class NameSourcesTest(unittest.TestCase):
             self.assertEqual(name_sources.thesaurus_names(thesaurus), {"Coke", "Tempo"})
         self.assertEqual(name_sources.faker_names(FIXTURES / "names.json"), {"Anna", "Essen", "Mailand"})
         self.assertEqual(name_sources.noun_lexicon(FIXTURES / "words.json"),
-                         {"Essen", "Essens", "Haus", "Hause", "Häuser", "Häusern"})
+                         {"Essen", "Essens", "Haus", "Hause", "Häuser", "Häusern", "Iglu",
+                          "Iglus", "Molch", "Molche", "Molchs", "Mölche"})
         self.assertEqual(name_sources.cldr_names(FIXTURES / "missing.xml"), set())
 
     def test_german_rules_on_list_words(self):
@@ -278,6 +309,31 @@ class NameSourcesTest(unittest.TestCase):
         self.assertEqual(german.genitives_of_dropped(lines, set(), review), {"Essens"})
         self.assertEqual(german.undeclined_forms(lines, review), {"geschlafene"})
         self.assertEqual(german.bare_gerundives(lines), {"abzuholend"})
+
+
+class LexiconTest(unittest.TestCase):
+    def test_readers_take_single_words_and_forms(self):
+        entries = german_lexicons.pos_dict_entries(FIXTURES / "words.json")
+        # the gender ("G": "N") is no form
+        self.assertEqual(entries["IGLU"], {"IGLU", "IGLUS"})
+        self.assertEqual(german_lexicons.pos_dict_entries(FIXTURES / "verbs.json")["RINNEN"],
+                         {"RINNEN", "GERONNEN", "RANN", "RANNST"})
+        # names and terms of several words are not offered; tags go
+        self.assertEqual(german_lexicons.thesaurus_words(FIXTURES / "thesaurus.txt"),
+                         {"Cola", "verdattert", "baff"})
+        self.assertEqual(german_lexicons.ding_words(FIXTURES / "ding.txt"),
+                         {"Loge", "Theaterloge", "Logen", "Öhr", "Öhre"})
+        self.assertEqual(german_lexicons.ding_words(FIXTURES / "missing.txt"), set())
+
+    def test_kept_words_the_list_lacks_bring_their_forms(self):
+        lexicons = german_lexicons.Lexicons([{"IGLU": {"IGLU", "IGLUS"},
+                                              "HAUS": {"HAUS", "HAUSE"},
+                                              "POTT": {"POTT", "PÖTTE", "POTTE"}}])
+        review = Review(keep={"IGLU", "HAUS", "POTT"}, drop={"POTTE"}, declined={"OPAK"})
+        self.assertEqual(lexicons.forms_of_kept(review, listed={"HAUS"}),
+                         {"IGLU", "IGLUS", "POTT", "PÖTTE", "OPAKE", "OPAKEM", "OPAKEN",
+                          "OPAKER", "OPAKES"})
+        self.assertEqual(lexicons.offered((4,)), {"IGLU", "HAUS", "POTT"})
 
 
 class JudgedSampleTest(unittest.TestCase):

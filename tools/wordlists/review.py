@@ -1,23 +1,27 @@
 """The review file of a language: every decision taken by hand on a word.
 
 One decision per line: the word in tile letters, "keep", "drop" or
-"undeclined", and the reason, which the generator does not read but the next
-maintainer does. "keep" puts the word in even where the rules or the source
-lose it; "drop" takes it out. In German both go with the forms of the word's
-dictionary entry (ABO keeps ABOS, BONN drops BONNS); "undeclined" keeps a
-participle and drops its declined forms (GESCHLAFEN: GESCHLAFENE goes).
+"undeclined" or "declined", and the reason, which the generator does not read
+but the next maintainer does. "keep" puts the word in even where the rules or
+the source lose it; "drop" takes it out. In German both go with the forms of
+the word's dictionary entry (ABO keeps ABOS, BONN drops BONNS), and a kept
+word the word list lacks with those of its lexicon entries (IGLU keeps IGLUS,
+german_lexicons.py); "undeclined" keeps a participle and drops its declined
+forms (GESCHLAFEN: GESCHLAFENE goes); "declined" keeps an adjective that no
+lexicon lists with its regular declined forms (PINK: PINKE, PINKEN...).
 Words of three and four letters are in the list only when the review keeps
 them. '#' starts a comment.
 """
 
 from pathlib import Path
 
-DECISIONS = ("keep", "drop", "undeclined")
+DECISIONS = ("keep", "drop", "undeclined", "declined")
 
 
 class Review:
-    def __init__(self, keep=(), drop=(), undeclined=()):
-        self.keep = set(keep)
+    def __init__(self, keep=(), drop=(), undeclined=(), declined=()):
+        self.declined = set(declined)
+        self.keep = set(keep) | self.declined  # a declined adjective is kept
         self.drop = set(drop)
         self.undeclined = set(undeclined)
 
@@ -32,9 +36,12 @@ def read_review(path):
         if not fields:
             continue
         if len(fields) < 3 or fields[1] not in DECISIONS:
-            raise ValueError(f"{path}:{number}: want WORD keep|drop REASON, got {line!r}")
+            raise ValueError(f"{path}:{number}: want WORD {'|'.join(DECISIONS)} REASON, "
+                             f"got {line!r}")
         word = fields[0].upper()
         if word in review.decided():
             raise ValueError(f"{path}:{number}: {word} is decided twice")
         getattr(review, fields[1]).add(word)
+        if fields[1] == "declined":
+            review.keep.add(word)
     return review
