@@ -89,15 +89,18 @@ in_root "cd /home/builder/src && autopkgtest --user=builder \
     kavrel_${version}_amd64.deb kavrel-$version -- null" 2>&1 | tee "$out/autopkgtest.txt"
 [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "autopkgtest failed" >&2; exit 1; }
 
-# Two more builds, varied, compared byte for byte. The tests are left out:
-# they change nothing that is packaged. Not varied: the order in which the
-# file system lists a folder (disorderfs needs FUSE), the user, the host and
-# domain name (they need root).
+# Two more builds from the source package, varied, compared byte for byte.
+# The tests are left out: they change nothing that is packaged. Not varied:
+# the order in which the file system lists a folder (disorderfs needs FUSE),
+# the user, the host and domain name (they need root), and the number of
+# CPUs (both builds get all of them: on one CPU a build takes twice as long).
 echo "reprotest (log: $out/reprotest.txt)"
-as_builder "cd src/kavrel-$version && reprotest --min-cpus=$(nproc) \
-    --vary=-fileordering,-user_group,-domain_host \
-    --store-dir=/home/builder/reprotest \
-    -c 'DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage --no-sign -b' . '../*.deb' -- null" \
+as_builder "cd src && rm -rf reprotest kavrel-repro &&
+    dpkg-source -x kavrel_$version.dsc kavrel-repro >/dev/null && cd kavrel-repro && reprotest \
+    --min-cpus=$(nproc) --vary=-fileordering,-user_group,-domain_host \
+    --store-dir=../reprotest \
+    -c 'DEB_BUILD_OPTIONS=\"nocheck parallel=$(nproc)\" dpkg-buildpackage --no-sign -b' \
+    . '../*.deb' -- null" \
     > "$out/reprotest.txt" 2>&1 || { tail -n 80 "$out/reprotest.txt"; exit 1; }
 tail -n 3 "$out/reprotest.txt"
 echo "Packages and reports in $out"
