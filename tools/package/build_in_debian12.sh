@@ -60,7 +60,7 @@ echo "Building kavrel $version (log: $out/build.log)"
 chroot "$root" unshare --net su - builder -c \
     "cd src/kavrel-$version && DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage -us -uc" \
     > "$out/build.log" 2>&1 || { tail -n 60 "$out/build.log"; exit 1; }
-grep -E '^[0-9]+% tests passed|tests failed out of' "$out/build.log"
+grep -a -E '^[0-9]+% tests passed|tests failed out of' "$out/build.log"
 cp "$root/home/builder/src"/kavrel*_"$version"* "$out/"
 
 in_root 'export DEBIAN_FRONTEND=noninteractive
@@ -77,17 +77,19 @@ if grep -q '^[EW]: ' "$out/lintian.txt"; then
     exit 1
 fi
 
-# Every compiler and linker call of the build with Debian's flags.
-as_builder "blhc --all --debian src/kavrel_${version}_amd64.build" | tee "$out/blhc.txt" ||
-    { echo "blhc reports missing flags" >&2; exit 1; }
-[ ! -s "$out/blhc.txt" ] || { echo "blhc reports missing flags" >&2; exit 1; }
-echo "blhc: nothing to report"
+# Every compiler and linker call of the build with Debian's flags. --debian
+# leaves out -fPIE, which Debian's compilers apply by default.
+cp "$out/build.log" "$root/tmp/kavrel-build.log"
+chmod 644 "$root/tmp/kavrel-build.log"
+as_builder "blhc --all --debian /tmp/kavrel-build.log" > "$out/blhc.txt" 2>&1 &&
+    [ ! -s "$out/blhc.txt" ] || { cat "$out/blhc.txt"; echo "blhc reports missing flags" >&2; exit 1; }
+echo "blhc --all --debian: nothing to report"
 
-# The installed package's own tests, run as the build user.
+# The installed package's own tests (debian/tests), run as the build user.
 in_root "cd /home/builder/src && autopkgtest --user=builder \
-    --output-dir=/home/builder/autopkgtest \
-    kavrel_${version}_amd64.deb kavrel-$version -- null" 2>&1 | tee "$out/autopkgtest.txt"
-[ "${PIPESTATUS[0]}" -eq 0 ] || { echo "autopkgtest failed" >&2; exit 1; }
+    ./kavrel_${version}_amd64.deb ./kavrel-$version/ -- null" > "$out/autopkgtest.txt" 2>&1 ||
+    { tail -n 60 "$out/autopkgtest.txt"; echo "autopkgtest failed" >&2; exit 1; }
+grep -a -E '^[a-z-]+ +(PASS|FAIL|SKIP)' "$out/autopkgtest.txt"
 
 # Two more builds from the source package, varied, compared byte for byte.
 # The tests are left out: they change nothing that is packaged. Not varied:
