@@ -99,10 +99,18 @@ grep -a -E '^[a-z-]+ +(PASS|FAIL|SKIP)' "$out/autopkgtest.txt"
 echo "reprotest (log: $out/reprotest.txt)"
 as_builder "cd src && rm -rf reprotest kavrel-repro &&
     dpkg-source -x kavrel_$version.dsc kavrel-repro >/dev/null && cd kavrel-repro && reprotest \
-    --min-cpus=$(nproc) --vary=-fileordering,-user_group,-domain_host \
+    --verbosity=1 --min-cpus=$(nproc) --vary=-fileordering,-user_group,-domain_host \
     --store-dir=../reprotest \
     -c 'DEB_BUILD_OPTIONS=\"nocheck parallel=$(nproc)\" dpkg-buildpackage --no-sign -b' \
     . '../*.deb' -- null" \
     > "$out/reprotest.txt" 2>&1 || { tail -n 80 "$out/reprotest.txt"; exit 1; }
-tail -n 3 "$out/reprotest.txt"
+grep -a -E 'variation:|Reproduction successful' "$out/reprotest.txt"
+cp "$root/home/builder/src/reprotest/SHA256SUMS" "$out/reprotest-SHA256SUMS"
+# The build above, with its tests, in a third path at a third time, gave the
+# same bytes too.
+for deb in kavrel_${version}_amd64.deb kavrel-dbgsym_${version}_amd64.deb; do
+    cmp "$out/$deb" "$root/home/builder/src/reprotest/control/$deb" ||
+        { echo "the first build's $deb differs from reprotest's" >&2; exit 1; }
+done
+(cd "$out" && sha256sum ./*.deb)
 echo "Packages and reports in $out"
