@@ -89,7 +89,7 @@ echo "blhc --all --debian: nothing to report"
 in_root "cd /home/builder/src && autopkgtest --user=builder \
     ./kavrel_${version}_amd64.deb ./kavrel-$version/ -- null" > "$out/autopkgtest.txt" 2>&1 ||
     { tail -n 60 "$out/autopkgtest.txt"; echo "autopkgtest failed" >&2; exit 1; }
-grep -a -E '^[a-z-]+ +(PASS|FAIL|SKIP)' "$out/autopkgtest.txt"
+sed -n '/@@@@ summary/,$p' "$out/autopkgtest.txt" | grep -a -E '^[a-z][a-z0-9.+-]* +(PASS|FAIL|SKIP)'
 
 # Two more builds from the source package, varied, compared byte for byte.
 # The tests are left out: they change nothing that is packaged. Not varied:
