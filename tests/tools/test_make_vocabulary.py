@@ -4,7 +4,7 @@ import io
 import sys
 import tempfile
 import unittest
-from contextlib import redirect_stdout
+from contextlib import redirect_stderr, redirect_stdout
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -12,9 +12,12 @@ FIXTURES = HERE / "fixtures"
 sys.path.insert(0, str(HERE.parents[1] / "tools" / "wordlists"))
 
 import chance  # noqa: E402
+import german  # noqa: E402
 import hunspell  # noqa: E402
+import judged_sample  # noqa: E402
 import make_vocabulary as mv  # noqa: E402
-from review import read_review  # noqa: E402
+import name_sources  # noqa: E402
+from review import Review, read_review  # noqa: E402
 from stoplist import read_stoplist  # noqa: E402
 from vocabulary_file import ENGLISH_TILES, GERMAN_TILES, normalise, vocabulary_bytes  # noqa: E402
 
@@ -22,6 +25,9 @@ GERMAN_SOURCES = [
     "german", "--wordlist", str(FIXTURES / "ngerman.txt"),
     "--hunspell-dic", str(FIXTURES / "de_DE.dic"), "--hunspell-aff", str(FIXTURES / "de_DE.aff"),
     "--iso-codes", str(FIXTURES / "iso-codes"), "--locale-dir", str(FIXTURES / "no-locales"),
+    "--cldr", str(FIXTURES / "no-cldr.xml"), "--thesaurus", str(FIXTURES / "no-thesaurus.txt"),
+    "--zoneinfo", str(FIXTURES / "no-zoneinfo"), "--faker-names", str(FIXTURES / "names.json"),
+    "--noun-lexicon", str(FIXTURES / "words.json"),
     "--scowl-dir", str(FIXTURES / "scowl"), "--review", str(FIXTURES / "review-de.txt"),
 ]
 ENGLISH_SOURCES = [
@@ -93,27 +99,49 @@ class OrderAndOutputTest(unittest.TestCase):
 
 
 class StoplistTest(unittest.TestCase):
-    def test_entry_kinds(self):
+    STOPLIST = ("# comment\n"
+                "SHAG SHAGS SHAGGED SHAGGING\n"
+                "+SHAGGY  hairy, a word of its own\n"
+                "NIGGER NIGGERS\n"
+                "CUM CUMS  # short: its lookalikes are not looked for\n"
+                "HUREN HURT HURTE GEHURT\n")
+
+    def stoplist(self):
         with tempfile.TemporaryDirectory() as tmp:
-            path = write_file(tmp, "stop.txt", "# comment\nexact\nPRE*\n*POST\n*MID*  # note\n\n")
-            stopped = read_stoplist(path)
+            return read_stoplist(write_file(tmp, "stop.txt", self.STOPLIST))
+
+    def test_every_named_form_goes_and_no_word_that_only_contains_one(self):
+        stopped = self.stoplist()
         cases = {
-            "EXACT": True, "EXACTLY": False, "INEXACT": False,
-            "PREFIX": True, "PRE": True, "APRE": False,
-            "SIGNPOST": True, "POSTAL": False,
-            "AMIDST": True, "MID": True, "MIXED": False,
-            "COMMENT": False,
+            "SHAG": True, "SHAGGED": True, "SHAGGING": True, "NIGGERS": True, "HURT": True,
+            "GEHURT": True, "CUM": True,
+            # innocent words around a stopped one
+            "SHAGGY": False, "SNIGGER": False, "NIGGARDLY": False, "CUMIN": False,
+            "CUCUMBER": False, "HURTIG": False, "HURRA": False, "COMMENT": False,
         }
         for word, expected in cases.items():
             with self.subTest(word=word):
                 self.assertEqual(stopped(word), expected)
 
+    def test_unnamed_forms_are_found_unless_marked_innocent(self):
+        words = ["SHAGGER", "SHAGGY", "NIGGERED", "HURTEN", "CUMMING", "SNIGGER", "SHAG"]
+        self.assertEqual(self.stoplist().lookalikes(words),
+                         {"SHAGGER": "SHAG", "NIGGERED": "NIGGER", "HURTEN": "HURT"})
+
+    def test_a_word_both_stopped_and_innocent_or_not_in_tile_letters_is_refused(self):
+        for text in ("SHAG\n+SHAG\n", "SHAG-PILE\n"):
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as tmp:
+                with self.assertRaises(ValueError):
+                    read_stoplist(write_file(tmp, "stop.txt", text))
+
 
 class ReviewTest(unittest.TestCase):
     def test_decisions_with_reasons(self):
+        text = "# c\nabo keep short word\nBONN drop  city # x\nGESCHLAFEN undeclined no object\n"
         with tempfile.TemporaryDirectory() as tmp:
-            review = read_review(write_file(tmp, "r.txt", "# c\nabo keep short word\nBONN drop  city # x\n"))
-        self.assertEqual((review.keep, review.drop), ({"ABO"}, {"BONN"}))
+            review = read_review(write_file(tmp, "r.txt", text))
+        self.assertEqual((review.keep, review.drop, review.undeclined),
+                         ({"ABO"}, {"BONN"}, {"GESCHLAFEN"}))
 
     def test_malformed_or_twice_decided_lines_are_refused(self):
         for text in ("ABO keep\n", "ABO take short word\n", "ABO keep a\nABO drop b\n"):
@@ -163,12 +191,23 @@ class GermanTest(unittest.TestCase):
         ("DREIST", True, "a word of its own that ends like one"),
         ("ZÄHERE", True, "comparative"),
         ("ABO", True, "kept by the review though it looks like a name"),
-        ("ABOS", True, "with the forms of its entry"),
+        ("ABOS", True, "a short form, decided on its own line"),
         ("PORTO", True, "kept by the review though SCOWL lists it as a name"),
         ("BONN", False, "dropped by the review"),
         ("BONNS", False, "with the forms of its entry"),
         ("UFO", True, "added by the review"),
-        ("ZAUN", False, "stop list"),
+        ("ZAUN", False, "stop list, though the review keeps it"),
+        ("MAILAND", False, "a town in a name list that no entry makes"),
+        ("MAILANDS", False, "its genitive"),
+        ("ESSEN", True, "a surname, but the noun lexicon knows it"),
+        ("ESSENS", True, "its genitive, an ordinary form"),
+        ("GABRIELE", False, "a name no list knows, dropped by the review"),
+        ("GABRIELES", False, "its genitive goes with it"),
+        ("GESCHLAFEN", True, "the participle of a verb that takes no object"),
+        ("GESCHLAFENE", False, "declined, which that participle never is"),
+        ("GESCHLAFENES", False, "every ending"),
+        ("ABZUHOLEND", False, "a gerundive without an ending"),
+        ("ABZUHOLENDE", True, "the gerundive as it is used"),
     ]
 
     def test_words_in_and_out(self):
@@ -180,15 +219,100 @@ class GermanTest(unittest.TestCase):
 class EnglishTest(unittest.TestCase):
     def test_fixture_end_to_end(self):
         got = run_tool(*ENGLISH_SOURCES)
-        # Both spellings; up to five letters only from sizes 10 to 40 (gecko and
-        # naïve are 50 and 60, zinnia and zygote are longer); size 70 and the
-        # name lists are not read; capitalised entries, possessives and
-        # hyphenated words are skipped; the review drops hes and adds app.
-        self.assertEqual(got, lines_of("COLOUR", "ZINNIA", "ZYGOTE", "COLOR", "CAFE", "GREY",
-                                       "APP", "CAT", "DOG", "FIG", "OAT", "THE"))
+        # Both spellings; words of five letters and more from sizes up to 60
+        # (quixotic, size 70, stays out); words of three and four letters only
+        # as the review decides, from every size (emu is size 70); the name
+        # lists are not read; capitalised entries, possessives and hyphenated
+        # words are skipped; the review drops hes and adds app.
+        self.assertEqual(got, lines_of("COLOUR", "ZINNIA", "ZYGOTE", "COLOR", "GECKO", "NAIVE",
+                                       "CAFE", "GREY", "APP", "CAT", "DOG", "EMU", "FIG", "OAT",
+                                       "THE"))
+
+
+class ShortWordTest(unittest.TestCase):
+    def test_a_candidate_without_a_decision_stops_the_tool_and_is_listed(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            review = write_file(tmp, "review.txt",
+                                (FIXTURES / "review-en.txt").read_text(encoding="utf-8")
+                                .replace("EMU     keep  animal, only in size 70\n", ""))
+            undecided = Path(tmp) / "undecided.txt"
+            out = Path(tmp) / "out.ix"
+            with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()) as err:
+                with self.assertRaises(SystemExit):
+                    mv.main(["english", "--scowl-dir", str(FIXTURES / "scowl"), "--review", str(review),
+                             "--stoplist", str(FIXTURES / "stoplist.txt"),
+                             "--undecided", str(undecided), "--out", str(out)])
+            self.assertEqual(undecided.read_text(encoding="utf-8"), "EMU\n")
+            self.assertIn("EMU", err.getvalue())
+            self.assertFalse(out.exists())
+
+    def test_only_kept_short_words_stay(self):
+        words, undecided = mv.short_words({"CATS", "DOG", "HOUSE"}, {"CATS", "DOG", "EMU"},
+                                          Review(keep={"DOG", "APP"}, drop={"CATS"}))
+        self.assertEqual((words, undecided), ({"DOG", "APP", "HOUSE"}, {"EMU"}))
+
+
+class NameSourcesTest(unittest.TestCase):
+    def test_readers_take_the_words_of_each_name(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            cldr = write_file(tmp, "de.xml", '<territory type="NL">Niederlande</territory>\n'
+                                             '<territory type="BA" alt="short">Bosnien-Herzegowina'
+                                             '</territory>\n<exemplarCity>Sankt Petersburg'
+                                             '</exemplarCity>\n')
+            thesaurus = write_file(tmp, "t.txt", "Coke (Eigenname);Cola\nTempo (Markenname);"
+                                                 "Papiertaschentuch\nBank;Sitzbank\n")
+            self.assertEqual(name_sources.cldr_names(cldr),
+                             {"Niederlande", "Bosnien", "Herzegowina", "Sankt", "Petersburg"})
+            self.assertEqual(name_sources.thesaurus_names(thesaurus), {"Coke", "Tempo"})
+        self.assertEqual(name_sources.faker_names(FIXTURES / "names.json"), {"Anna", "Essen", "Mailand"})
+        self.assertEqual(name_sources.noun_lexicon(FIXTURES / "words.json"),
+                         {"Essen", "Essens", "Haus", "Hause", "Häuser", "Häusern"})
+        self.assertEqual(name_sources.cldr_names(FIXTURES / "missing.xml"), set())
+
+    def test_german_rules_on_list_words(self):
+        lines = ["Mailand", "Mailands", "Essen", "Essens", "geschlafen", "geschlafene",
+                 "abzuholen", "abzuholend", "zuend"]
+        review = Review(drop={"ESSEN"}, undeclined={"GESCHLAFEN"})
+        self.assertEqual(german.listed_names(lines, {"Mailand", "Essen"}, {"Essen"}, Review()),
+                         {"Mailand", "Mailands"})
+        self.assertEqual(german.genitives_of_dropped(lines, set(), review), {"Essens"})
+        self.assertEqual(german.undeclined_forms(lines, review), {"geschlafene"})
+        self.assertEqual(german.bare_gerundives(lines), {"abzuholend"})
+
+
+class JudgedSampleTest(unittest.TestCase):
+    WORDS = ["HAUS", "BAUM", "ZELT", "MAUS", "AST", "XQZ"]
+
+    def sample_file(self, tmp, words):
+        drawn = judged_sample.draw(words, 7)  # all six, in drawn order
+        lines = ["# judged", "seed 7"] + [
+            f"{w} wrong not a word" if w == "XQZ" else f"{w} ok" for w in drawn]
+        return write_file(tmp, "sample.txt", "\n".join(lines) + "\n"), drawn
+
+    def test_shares_while_the_list_draws_the_judged_words_else_a_new_draw(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path, drawn = self.sample_file(tmp, self.WORDS)
+            with redirect_stdout(io.StringIO()) as out:
+                judged_sample.print_judged_sample(path, self.WORDS)
+            self.assertIn("6 words): 1 wrong (16.7%), 0 doubtful (0.0%)", out.getvalue())
+            redraw = Path(tmp) / "redraw.txt"
+            changed = ["ÄRA"] + self.WORDS
+            with redirect_stdout(io.StringIO()) as out:
+                judged_sample.print_judged_sample(path, changed, redraw)
+            self.assertIn("no longer fits", out.getvalue())
+            self.assertEqual(redraw.read_text().split(), judged_sample.draw(changed, 7))
+
+    def test_a_doubt_needs_its_reason(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            with self.assertRaises(ValueError):
+                judged_sample.read_sample(write_file(tmp, "s.txt", "seed 1\nHAUS doubtful\n"))
 
 
 class ChanceTest(unittest.TestCase):
+    def test_four_letters_drawn(self):
+        odds = {"A": 1, "B": 1}
+        self.assertAlmostEqual(chance.drawn_word_chance(["ABBA", "ABB"], odds, 4), 1 / 16)
+
     def test_letters_in_the_order_drawn(self):
         odds = {"A": 1, "B": 3}
         # P(ABB) = 1*3*3 / 4^3; BAB and BBA do not count.

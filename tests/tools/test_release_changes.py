@@ -46,6 +46,13 @@ class ChangeFileTest(unittest.TestCase):
         self.assertEqual([(r.version, r.removed) for r in appended][-1], ("1.3", ["ABC"]))
         self.assertEqual([r.version for r in rc.with_release(old, "1.3", ["A"], ["A"])], ["1.1", "1.2"])
 
+    def test_each_release_list_is_the_newer_one_with_its_section_undone(self):
+        releases = [rc.Release("1.1", ["NEW"], ["OLD"]), rc.Release("1.2", ["NEWER"], ["NEW"])]
+        self.assertEqual(rc.release_lists(["NEWER", "KEPT"], releases),
+                         [("1.2", {"NEWER", "KEPT"}), ("1.1", {"NEW", "KEPT"}),
+                          ("before 1.1", {"OLD", "KEPT"})])
+        self.assertEqual(rc.release_lists(["KEPT"], []), [("before", {"KEPT"})])
+
     def test_version_from_cmake_lists(self):
         with tempfile.TemporaryDirectory() as tmp:
             path = Path(tmp) / "CMakeLists.txt"

@@ -26,20 +26,27 @@ ENGLISH_ODDS = {
 
 def three_letter_chance(words, odds):
     """Share of draws of three signs that spell a three-letter word of the list."""
-    spelled = _three_letter_patterns({w for w in words if len(w) == 3})
+    return drawn_word_chance(words, odds, 3)
+
+
+def drawn_word_chance(words, odds, letters):
+    """Share of draws of that many signs that spell a word of that length."""
+    spelled = _joker_patterns({w for w in words if len(w) == letters}, letters)
     total = sum(odds.values())
-    hits = sum(
-        odds[a] * odds[b] * odds[c]
-        for a, b, c in itertools.product(odds, repeat=3)
-        if a + b + c in spelled
-    )
-    return hits / total**3
+    hits = 0
+    for signs in itertools.product(odds, repeat=letters):
+        if "".join(signs) in spelled:
+            weight = 1
+            for sign in signs:
+                weight *= odds[sign]
+            hits += weight
+    return hits / total**letters
 
 
-def _three_letter_patterns(short_words):
+def _joker_patterns(short_words, letters):
     """Every word with any of its letters replaced by the joker."""
     patterns = set()
     for word in short_words:
-        for mask in itertools.product((False, True), repeat=3):
+        for mask in itertools.product((False, True), repeat=letters):
             patterns.add("".join(JOKER if m else ch for ch, m in zip(word, mask)))
     return patterns

@@ -3,7 +3,7 @@
 import random
 from pathlib import Path
 
-from chance import three_letter_chance
+from chance import drawn_word_chance, three_letter_chance
 from vocabulary_file import game_order_key
 
 SAMPLE = 15
@@ -28,7 +28,7 @@ def sample(words, seed):
     return sorted(random.Random(seed).sample(words, min(SAMPLE, len(words))), key=game_order_key)
 
 
-def print_report(name, before, after, odds, recall=None):
+def print_report(name, before, after, odds, recall=()):
     """before: the file as this run found it, which is the committed one on a clean checkout."""
     old, new = counts_per_length(before), counts_per_length(after)
     print(f"{name}: {len(after)} words (committed: {len(before)})")
@@ -43,8 +43,8 @@ def print_report(name, before, after, odds, recall=None):
         print("    added, e.g.:   " + " ".join(sample(added, name)))
     if removed:
         print("    removed, e.g.: " + " ".join(sample(removed, name)))
-    if recall:
-        print_recall(recall, set(after))
+    for path in recall:
+        print_recall(path, set(after))
 
 
 def print_release(release):
@@ -59,3 +59,17 @@ def print_recall(path, words):
     share = 1 - len(missing) / len(expected) if expected else 1.0
     print(f"  recall of {Path(path).name}: {share:.1%} of {len(expected)}"
           + (f"; missing: {' '.join(missing)}" if missing else ""))
+
+
+def print_release_history(lists, odds):
+    """The short words and the chance that drawn letters spell one, per release.
+
+    lists: (version, words) newest first, as release_changes.release_lists
+    gives them; they are printed oldest first.
+    """
+    print("  per release: words of 3 and 4 letters, and the chance that 3 or 4 drawn "
+          "letters spell one")
+    for version, words in reversed(lists):
+        counts = counts_per_length(words)
+        print(f"    {version:<10} {counts.get(3, 0):>5} {counts.get(4, 0):>6}   "
+              f"{drawn_word_chance(words, odds, 3):>5.1%} {drawn_word_chance(words, odds, 4):>6.2%}")

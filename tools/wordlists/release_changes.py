@@ -94,3 +94,16 @@ def project_version(cmake_lists):
     if not found:
         raise ValueError(f"{cmake_lists}: no project(Kavrel VERSION ...)")
     return found.group(1)
+
+
+def release_lists(words, releases):
+    """(version, words) of every release the change file knows, newest first,
+    the current list first: each older list is the newer one with its
+    section undone. The list before the first section is named "before"."""
+    current = set(words)
+    lists = []
+    for release in reversed(releases):
+        lists.append((release.version, set(current)))
+        current = (current - set(release.added)) | set(release.removed)
+    lists.append(("before " + releases[0].version if releases else "before", current))
+    return lists

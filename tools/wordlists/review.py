@@ -1,21 +1,28 @@
 """The review file of a language: every decision taken by hand on a word.
 
-One decision per line: the word in tile letters, "keep" or "drop", and the
-reason, which the generator does not read but the next maintainer does.
-"keep" puts the word in even where the rules or the source lose it; "drop"
-takes it out. In German both go with the forms of the word's dictionary entry
-(ABO keeps ABOS, BONN drops BONNS). '#' starts a comment.
+One decision per line: the word in tile letters, "keep", "drop" or
+"undeclined", and the reason, which the generator does not read but the next
+maintainer does. "keep" puts the word in even where the rules or the source
+lose it; "drop" takes it out. In German both go with the forms of the word's
+dictionary entry (ABO keeps ABOS, BONN drops BONNS); "undeclined" keeps a
+participle and drops its declined forms (GESCHLAFEN: GESCHLAFENE goes).
+Words of three and four letters are in the list only when the review keeps
+them. '#' starts a comment.
 """
 
 from pathlib import Path
 
-DECISIONS = ("keep", "drop")
+DECISIONS = ("keep", "drop", "undeclined")
 
 
 class Review:
-    def __init__(self, keep=(), drop=()):
+    def __init__(self, keep=(), drop=(), undeclined=()):
         self.keep = set(keep)
         self.drop = set(drop)
+        self.undeclined = set(undeclined)
+
+    def decided(self):
+        return self.keep | self.drop | self.undeclined
 
 
 def read_review(path):
@@ -27,7 +34,7 @@ def read_review(path):
         if len(fields) < 3 or fields[1] not in DECISIONS:
             raise ValueError(f"{path}:{number}: want WORD keep|drop REASON, got {line!r}")
         word = fields[0].upper()
-        if word in review.keep | review.drop:
+        if word in review.decided():
             raise ValueError(f"{path}:{number}: {word} is decided twice")
-        (review.keep if fields[1] == "keep" else review.drop).add(word)
+        getattr(review, fields[1]).add(word)
     return review
