@@ -5,6 +5,10 @@
 // BM_ReleaseTakeIn/<vocabulary>: the first start after an upgrade: a release
 // that removes every 20th word and adds as many new ones, taken into the
 // vocabulary (read, changes made, vocabulary and marker written).
+// BM_ReleaseManySections/<n>: the same for a change file of n releases, each
+// adding a word and every third removing the word of the one before (a
+// player who skipped them all, or a damaged change file), into the German
+// list without a marker.
 
 #include <benchmark/benchmark.h>
 
@@ -49,16 +53,22 @@ void releaseCurrent(benchmark::State& state) {
     state.counters["changeKB"] = double(changes.size()) / 1e3;
 }
 
-void releaseTakeIn(benchmark::State& state, const std::string& name) {
-    const std::string path = vocabularyPath(name);
-    const Vocabulary* words = loadedWords(name);
-    if (path.empty() || !words) return state.SkipWithError(("no vocabulary " + name).c_str());
-    QFile shipped(QString::fromStdString(path));
-    if (!shipped.open(QIODevice::ReadOnly)) return state.SkipWithError("unreadable");
-    const std::string list = shipped.readAll().toStdString();
+// The bytes of the shipped list `name`; empty, with the state told, when
+// there is none.
+std::string shippedList(benchmark::State& state, const std::string& name) {
+    QFile shipped(QString::fromStdString(vocabularyPath(name)));
+    if (!shipped.open(QIODevice::ReadOnly)) {
+        state.SkipWithError(("no vocabulary " + name).c_str());
+        return {};
+    }
+    return shipped.readAll().toStdString();
+}
+
+// Each round: `list` with no marker and `changes` beside it, taken in.
+void takeInEachRound(benchmark::State& state, const std::string& list, const std::string& changes) {
     QTemporaryDir dir;
     const ReleaseFiles files = releaseFilesIn(QDir(dir.path()), Language::German);
-    put(files.changes, section(1, *words, 20));
+    put(files.changes, changes);
     for (auto _ : state) {
         state.PauseTiming();
         put(files.vocabulary, list);
@@ -66,7 +76,32 @@ void releaseTakeIn(benchmark::State& state, const std::string& name) {
         state.ResumeTiming();
         if (takeInReleaseChanges(files) != ReleaseUpdate::TakenIn) std::abort();
     }
+}
+
+void releaseTakeIn(benchmark::State& state, const std::string& name) {
+    const std::string list = shippedList(state, name);
+    const Vocabulary* words = loadedWords(name);
+    if (list.empty() || !words) return;
+    takeInEachRound(state, list, section(1, *words, 20));
     state.counters["changes"] = double(2 * ((words->size() + 19) / 20));
+}
+
+std::string manySections(int releases) {
+    std::string text;
+    for (int j = 1; j <= releases; ++j) {
+        const std::string release = std::to_string(j);
+        text.append("[1.").append(release).append("]\r\n+QX").append(release).append("\r\n");
+        if (j % 3 == 0) text.append("-QX").append(std::to_string(j - 1)).append("\r\n");
+    }
+    return text;
+}
+
+void releaseManySections(benchmark::State& state) {
+    const std::string list = shippedList(state, "de");
+    if (list.empty()) return;
+    const std::string changes = manySections(int(state.range(0)));
+    takeInEachRound(state, list, changes);
+    state.counters["changeKB"] = double(changes.size()) / 1e3;
 }
 
 const bool registered = [] {
@@ -75,6 +110,10 @@ const bool registered = [] {
     for (const std::string& name : vocabularyNames())
         benchmark::RegisterBenchmark(("BM_ReleaseTakeIn/" + name).c_str(), releaseTakeIn, name)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReleaseManySections", releaseManySections)
+        ->Arg(20'000)
+        ->Arg(100'000)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -23,53 +23,102 @@ kavrel_workdir() (
     printf '%s/kavrel\n' "$data_home"
 )
 
-# True when the player's folder needs no copy of the shipped change file $1
-# at $2: it holds the same, or something other than a file stands there (a
-# folder of the player's, say), which is left alone.
-kavrel_change_file_current() {
-    [ -e "$2" ] && { [ ! -f "$2" ] || cmp -s -- "$1" "$2"; }
-}
-
-# Renames the complete copy $1 to $2: over the old change file, or to a
-# player's file only when no other start has put one there meanwhile.
-kavrel_place_copy() {
-    case $2 in
-        *.changes) mv -f -- "$1" "$2" ;;
-        *) [ -e "$2" ] || mv -- "$1" "$2" ;;
+# True when the shipped file named $1 belongs to the release rather than to
+# the player: the change files of the vocabularies (the words each release
+# added to and removed from the shipped ones), the help pages with their
+# pictures and style sheet, and the sound. The vocabularies, which the player
+# extends, the Top 10 and the language choice are the player's.
+kavrel_release_file() {
+    case $1 in
+        *.changes | *.html | *.css | *.png | *.wav) return 0 ;;
+        *) return 1 ;;
     esac
 }
 
+# True when the shipped file $1 is to be copied to $2 in the player's folder:
+# where nothing stands, and for a file of the release where an older one
+# differs. Anything else under the name stays as it is: a folder, a link
+# (even one to an unmounted stick, that points nowhere now), a player's file.
+kavrel_copy_needed() {
+    [ ! -L "$2" ] || return 1
+    [ -e "$2" ] || return 0
+    [ -f "$2" ] && kavrel_release_file "${2##*/}" && ! cmp -s -- "$1" "$2"
+}
+
+# Copies $1 to $2 under a temporary name first: a copy cut short (disk full,
+# killed) must never stand under the real name, where the next start would
+# take a truncated vocabulary for the player's own. The rename replaces a
+# file of the release whole; a player's file only takes a name that is still
+# free.
+kavrel_copy() (
+    tmp=${2%/*}/.${2##*/}.$$
+    if cp -- "$1" "$tmp"; then
+        if kavrel_release_file "${2##*/}"; then
+            mv -f -- "$tmp" "$2" && exit 0
+        elif [ ! -e "$2" ] && [ ! -L "$2" ]; then
+            mv -- "$tmp" "$2" && exit 0
+        fi
+    fi
+    rm -f -- "$tmp"
+    exit 1
+)
+
+# The newest release the change file $1 has a section of ("[1.1]", oldest
+# first); nothing when it has none.
+kavrel_newest_release() {
+    [ -f "$1" ] || return 0
+    tr -d '\r' < "$1" | sed -n 's/^ *\[ *\([0-9][0-9.]*\) *\] *$/\1/p' | tail -n 1
+}
+
+# The vocabulary $2 was just copied from the shipped $1: it holds the words
+# of the shipped change file's newest release, and its marker says so, so
+# that the game's first start takes nothing in. Best effort: without the
+# marker the game tells the same from the list's words.
+kavrel_mark_current() (
+    release=$(kavrel_newest_release "${1%.ix}.changes")
+    [ -n "$release" ] || exit 0
+    marker=${2%.ix}.release
+    tmp=${marker%/*}/.${marker##*/}.$$
+    { printf '%s\r\n' "$release" > "$tmp" && mv -f -- "$tmp" "$marker"; } 2>/dev/null ||
+        rm -f -- "$tmp"
+)
+
+# Says once, on stderr, that the files of the release named in $2 could not
+# be copied into the folder $1: the game starts with the older ones there (it
+# takes a release's words in once the change file is there), and the next
+# start tries again.
+kavrel_say_release_left() {
+    case ${LC_ALL:-${LC_MESSAGES:-${LANG:-}}} in
+        de*) printf 'Kavrel: Die Dateien dieser Version können nicht in den Ordner %s kopiert werden:%s. Das Spiel startet mit den vorhandenen.\n' "$1" "$2" ;;
+        *) printf 'Kavrel: the files of this release cannot be copied into %s:%s. The game starts with the ones there.\n' "$1" "$2" ;;
+    esac >&2
+}
+
 # Creates the folder $2 and copies in every plain file at the top of $1 that
-# it lacks. Files already there are the player's (Top 10, language choice,
-# extended vocabularies) and are never overwritten, but for the change files
-# (*.changes): they hold the words each release added to and removed from
-# the shipped vocabularies, which the game takes into the player's own at
-# start-up, so they belong to the release and a differing one is replaced.
-# Returns 1 on any failure.
+# it lacks, and every file of the release that differs (kavrel_copy_needed).
+# A vocabulary copied in is marked as the release's (kavrel_mark_current).
+# Returns 1 when the folder cannot be made or a file of the player's cannot
+# be copied in: without it the game cannot start. A file of the release that
+# cannot be copied (a full or read-only folder) is only said on stderr.
 kavrel_prepare_workdir() (
     shipped=$1
     workdir=$2
     mkdir -p -- "$workdir" || return 1
+    left=
     for f in "$shipped"/*; do
         [ -f "$f" ] || continue
         name=${f##*/}
         target=$workdir/$name
-        case $name in
-            *.changes) kavrel_change_file_current "$f" "$target" && continue ;;
-            *) [ -e "$target" ] && continue ;;
-        esac
-        # Copy under a temporary name first: a copy cut short (disk full,
-        # killed) must never stand under the real name, where the next start
-        # would take a truncated vocabulary for the player's own. The rename
-        # that follows replaces a change file whole; any other file only
-        # takes a name that is still free.
-        tmp=$workdir/.$name.$$
-        if ! cp -- "$f" "$tmp" || ! kavrel_place_copy "$tmp" "$target"; then
-            rm -f -- "$tmp"
+        kavrel_copy_needed "$f" "$target" || continue
+        if kavrel_copy "$f" "$target"; then
+            case $name in *.ix) kavrel_mark_current "$f" "$target" ;; esac
+        elif kavrel_release_file "$name"; then
+            left="$left $name"
+        else
             return 1
         fi
-        rm -f -- "$tmp"
     done
+    [ -z "$left" ] || kavrel_say_release_left "$workdir" "$left"
 )
 
 # Shows that the folder $1 could not be prepared: on stderr for a terminal,

@@ -17,7 +17,6 @@
 #include "ui/VocabularyPreload.h"
 #include "ui/art/CrispPaint.h"
 #include "ui/look/PaintedIconsStyle.h"
-#include "vocabulary/ReleaseUpdate.h"
 #include "vocabulary/VocabularyFile.h"
 
 // The program's own file: its names are the game's.
@@ -25,16 +24,15 @@ using namespace kavrel;
 
 namespace {
 
-// What writes of an earlier run left behind when it was killed. Called before
-// the read ahead starts: that may take the vocabulary's lock to take in a new
-// release, and a lock left behind must be gone by then, not removed while it
-// is held.
+// What writes of an earlier run left behind when it was killed: the locks
+// of the files that are written under a lock, and the temporary files
+// recorded in them (those of the release markers in the vocabulary's).
+// Called before the read ahead starts: that may take the vocabulary's lock
+// to take in a new release, and a lock left behind must be gone by then, not
+// removed while it is held.
 void removeLeftoversOfKilledWrites() {
-    removeLeftoverTemporaries(
-        QDir::current(),
-        {vocabularyFileName(Language::German), vocabularyFileName(Language::English),
-         releaseMarkerFileName(Language::German), releaseMarkerFileName(Language::English),
-         topTenFileName(), languageFileName()});
+    removeLeftovers(QDir::current(), {vocabularyFileName(Language::German),
+                                      vocabularyFileName(Language::English), topTenFileName()});
 }
 
 // The real desktop behind the main window's services.

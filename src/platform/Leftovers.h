@@ -1,31 +1,26 @@
 #pragma once
-// The temporary files that writes leave behind when the game is killed in
-// the middle of one. Where the file system has nameless temporary files, a
-// write leaves nothing; on network and FUSE homes its new content first gets
-// a name of its own, "<file>." and six random letters, until it takes the
-// file's place, and after a kill nothing would ever remove it. The lock of a
-// rewrite ("<file>.lock", FileLock) stays behind too, until the next rewrite
-// of that file takes it over.
+// What writes of the game leave behind when the game is killed in the middle
+// of one: the lock of the write ("<file>.lock", FileLock), and where the file
+// system has no nameless temporary files, the new content under a name of
+// its own, "<file>." and six random letters, until it takes the file's place.
+// Both would stay for ever; the next write of that file takes the lock over
+// and removes them, and so does the next start.
+//
+// Only what the game can show it left goes: a lock whose record names an
+// instance that is gone, and the temporary files that instance recorded in
+// it. A file of the player's stays whatever its name, even one named like a
+// temporary file ("Kavrel.top.MyCopy").
 
 #include <QDir>
 #include <QStringList>
-#include <chrono>
 
 namespace kavrel {
 
-// How old a temporary file must be to count as left behind: far longer than
-// any write takes, and than the clocks of a network home and of this
-// machine may differ.
-inline constexpr std::chrono::seconds kLeftoverAge = std::chrono::hours(1);
-
-// Removes from `folder` the leftovers of the files named `files`: regular
-// files named "<file>." and six letters, or "<file>.lock" (and the
-// ".lock.rmlock" ... of QLockFile's takeover), last changed more than `minAge`
-// ago. Six letters that read as a word ("backup", "Backup", "BACKUP") are a
-// player's name for a copy, so they stay; the random letters of a write read
-// so only now and then, and such a file then stays too. Links, folders and
-// every other name stay. Returns how many went.
-int removeLeftoverTemporaries(const QDir& folder, const QStringList& files,
-                              std::chrono::seconds minAge = kLeftoverAge);
+// Removes from `folder` the locks of the files named `files` that were left
+// behind ("<file>.lock", and the removal locks "<file>.lock.rmlock" that
+// earlier releases took with QLockFile), with the temporary files recorded in
+// them. Locks of instances that still run, and everything else, stay.
+// Returns how many files went.
+int removeLeftovers(const QDir& folder, const QStringList& files);
 
 }  // namespace kavrel

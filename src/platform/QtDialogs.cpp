@@ -1,7 +1,10 @@
 #include "platform/QtDialogs.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace kavrel {
 
@@ -28,6 +31,16 @@ BoxLook lookOf(MsgStyle style) {
                     MsgResult::Cancel};
     }
     return {QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, MsgResult::Ok};
+}
+
+// A window manager cuts a title that does not fit beside the title bar's
+// icon and buttons. Title bars often use a bold face; the room is for an icon
+// and three buttons of up to 32 pixels each.
+int widthForTitle(const QWidget& box, const QString& title) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int kTitleBarDecorations = 4 * 32;
+    return QFontMetrics(bold).horizontalAdvance(title) + kTitleBarDecorations;
 }
 
 }  // namespace
@@ -64,6 +77,11 @@ QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& 
     dialog.setWindowTitle(title);
     dialog.setLabelText(withQtLineBreaks(prompt));
     dialog.setTextValue(QString());
+    // The dialog's layout sets its width from its contents: widen the field.
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        const int margins = 2 * dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        field->setMinimumWidth(widthForTitle(dialog, title) - margins);
+    }
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }

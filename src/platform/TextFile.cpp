@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "platform/FileLock.h"
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -57,22 +59,24 @@ bool replaceable(const QString& path) {
     return !info.exists() || info.isFile();
 }
 
-// The file's bytes up to `limit`; with `whole`, TooLarge when there are more.
-// Buffer is QByteArray or std::string.
+// The file's bytes from `from` up to `limit` of them; with `whole`, TooLarge
+// when there are more. Buffer is QByteArray or std::string.
 template <typename Buffer>
-Read<Buffer> readUpTo(const QString& path, qint64 limit, bool whole) {
+Read<Buffer> readUpTo(const QString& path, qint64 limit, bool whole, qint64 from = 0) {
     const QFileInfo info(path);
     if (!info.exists()) return {{}, FileError::Missing};
     if (!info.isFile() || faulty(faults::FileFault::Read)) return {{}, FileError::Unreadable};
     if (whole && info.size() > limit) return {{}, FileError::TooLarge};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {{}, FileError::Unreadable};
+    if (from > 0 && !file.seek(std::min(from, file.size()))) return {{}, FileError::Unreadable};
     // One byte past the limit tells a whole read that the file holds more.
     const qint64 wanted = whole ? limit + 1 : limit;
     // One read into a buffer of the file's size: readAll() would grow its
     // buffer to the next power of two, copying on the way.
     Buffer bytes;
-    bytes.resize(static_cast<decltype(bytes.size())>(std::min(file.size(), wanted)));
+    bytes.resize(static_cast<decltype(bytes.size())>(
+        std::clamp(file.size() - file.pos(), qint64(0), wanted)));
     const qint64 got = file.read(bytes.data(), qint64(bytes.size()));
     if (got < 0) return {{}, FileError::Unreadable};
     bytes.resize(static_cast<decltype(bytes.size())>(got));
@@ -106,11 +110,11 @@ TextBytes readWholeFileText(const QString& path, qint64 limit) {
     return readUpTo<std::string>(path, limit, true);
 }
 
-FileBytes readFileStart(const QString& path, qint64 limit) {
-    return readUpTo<QByteArray>(path, limit, false);
+FileBytes readFileStart(const QString& path, qint64 limit, qint64 from) {
+    return readUpTo<QByteArray>(path, limit, false, from);
 }
 
-bool writeFileAtomically(const QString& path, std::string_view bytes) {
+bool writeFileAtomically(const QString& path, std::string_view bytes, FileLock* heldLock) {
     // QSaveFile writes a temporary file in the same directory, flushes it to
     // disk and renames it over the target; until commit() the target is
     // untouched, and a QSaveFile destroyed uncommitted removes its temporary
@@ -118,6 +122,9 @@ bool writeFileAtomically(const QString& path, std::string_view bytes) {
     if (!replaceable(path)) return false;
     QSaveFile file(path);
     if (faulty(faults::FileFault::Open) || !file.open(QIODevice::WriteOnly)) return false;
+    // Nameless where the file system allows, the new content gets a name of
+    // its own before it takes the file's place; a kill then leaves it there.
+    if (heldLock) heldLock->recordTemporary(path, file.handle());
     const qint64 size = qint64(bytes.size());
     if (faulty(faults::FileFault::Write) || file.write(bytes.data(), size) != size) {
         file.cancelWriting();

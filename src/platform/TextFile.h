@@ -11,6 +11,8 @@
 
 namespace kavrel {
 
+class FileLock;
+
 enum class FileError {
     None,
     Missing,     // no file of that name
@@ -34,16 +36,20 @@ FileBytes readWholeFile(const QString& path, qint64 limit);
 TextBytes readWholeFileText(const QString& path, qint64 limit);
 
 // The first `limit` bytes of the file at `path` (all of it when shorter), for
-// a reader that uses only the start of a file whatever its size.
-FileBytes readFileStart(const QString& path, qint64 limit);
+// a reader that uses only the start of a file whatever its size; from byte
+// `from` on when given (nothing when the file is shorter).
+FileBytes readFileStart(const QString& path, qint64 limit, qint64 from = 0);
 
 // Replaces (or creates) the file at `path` with exactly `bytes`, atomically.
 // Only a regular file is ever replaced: a link to one is followed (the file it
 // points to is replaced and the link stays); a link to anything else, a
 // dangling link, a device, a FIFO or a directory fails the write.
 // On failure returns false; the old file is then untouched and no temporary
-// file is left behind.
-[[nodiscard]] bool writeFileAtomically(const QString& path, std::string_view bytes);
+// file is left behind. A write under `heldLock` (the lock of this file, or of
+// the file it belongs with) records its temporary file in it, so that what a
+// kill leaves of the write can be found and removed (FileLock).
+[[nodiscard]] bool writeFileAtomically(const QString& path, std::string_view bytes,
+                                       FileLock* heldLock = nullptr);
 
 // Fails when there is no such file.
 bool deleteFile(const QString& path);

@@ -17,8 +17,11 @@ namespace {
 
 // A table the game wrote is some hundred bytes; ten names of the longest the
 // name entry dialog takes stay well under this. No reader looks further into
-// a file, however large it is.
+// the table, however large the file is.
 constexpr qint64 kMostTableBytes = qint64(1) << 20;
+// Blank lines before the table are passed over this far into the file, a
+// megabyte at a time; a file of nothing but blanks up to there is no table.
+constexpr qint64 kMostBlankBytes = qint64(16) << 20;
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
@@ -38,17 +41,55 @@ int entriesToRead(double count) {
     return int(std::clamp(std::nearbyint(count), 0.0, double(kTopTenSize)));
 }
 
-// The text from its count line on: a text editor's UTF-8 byte-order mark (the
-// text after it read as UTF-8 where it is) and blank lines before the count
-// are passed over, as a person reading the file would. `converted` holds
-// the text when it had to be converted.
-std::string_view fromTheCountLine(std::string_view text, std::optional<std::string>& converted) {
-    if (text.starts_with(kUtf8Mark)) {
-        converted = utf8AsCp1252(text);
-        text = converted ? std::string_view(*converted) : text.substr(kUtf8Mark.size());
+qsizetype blanksAt(QByteArrayView bytes, qsizetype from = 0) {
+    while (from < bytes.size() && QByteArrayView(" \t\r\n").contains(bytes[from])) ++from;
+    return from;
+}
+
+// The bytes of the table as a person reads the file: from its count line on,
+// past a text editor's UTF-8 byte-order mark and blank lines before it.
+struct TableBytes {
+    FileBytes read;     // at most kMostTableBytes of them
+    bool utf8 = false;  // the file starts with the byte-order mark
+    bool more = false;  // the file goes on past them
+};
+
+// Where the table starts, `first` being the file's first bytes: nothing when
+// no more than blanks stand there up to kMostBlankBytes.
+std::optional<qint64> tableStart(const QString& path, const FileBytes& first, qsizetype mark) {
+    qint64 offset = blanksAt(first.bytes, mark);
+    if (offset < first.bytes.size() || first.bytes.size() <= kMostTableBytes) return offset;
+    while (offset < kMostBlankBytes) {
+        const FileBytes next = readFileStart(path, kMostTableBytes, offset);
+        if (!next.ok() || next.bytes.isEmpty()) return std::nullopt;
+        const qsizetype blank = blanksAt(next.bytes);
+        if (blank < next.bytes.size()) return offset + blank;
+        offset += next.bytes.size();
     }
-    const std::size_t start = text.find_first_not_of(" \t\r\n");
-    return start == text.npos ? std::string_view() : text.substr(start);
+    return std::nullopt;
+}
+
+TableBytes readTableBytes(const QString& path) {
+    // One byte past the table's limit tells that the file goes on.
+    FileBytes first = readFileStart(path, kMostTableBytes + 1);
+    if (!first.ok()) return {std::move(first)};
+    const bool utf8 = QByteArrayView(first.bytes).startsWith(QByteArrayView(kUtf8Mark));
+    const std::optional<qint64> start = tableStart(path, first, utf8 ? kUtf8Mark.size() : 0);
+    if (!start) return {FileBytes{{}, FileError::None}, utf8, true};
+    FileBytes table =
+        *start == 0 ? std::move(first) : readFileStart(path, kMostTableBytes + 1, *start);
+    const bool more = table.bytes.size() > kMostTableBytes;
+    if (more) table.bytes.truncate(kMostTableBytes);
+    return {std::move(table), utf8, more};
+}
+
+// The table's text in the code page: after a byte-order mark, read as UTF-8
+// where it is.
+std::string_view tableText(const TableBytes& table, std::optional<std::string>& converted) {
+    const std::string_view bytes(table.read.bytes.constData(),
+                                 std::size_t(table.read.bytes.size()));
+    if (table.utf8) converted = utf8AsCp1252(std::string(kUtf8Mark).append(bytes));
+    return converted ? std::string_view(*converted) : bytes;
 }
 
 std::optional<std::string> fieldOf(const QString& text) {
@@ -68,27 +109,30 @@ TopTenTable readTopTen(const QString& path, CountFrom countFrom) {
 }
 
 TopTenRead readTopTenToUpdate(const QString& path, CountFrom countFrom) {
-    const FileBytes file = readFileStart(path, kMostTableBytes);
-    if (!file.ok()) return {{}, file.error == FileError::Missing};
+    const TableBytes table = readTableBytes(path);
+    if (!table.read.ok()) return {{}, table.read.error == FileError::Missing};
     std::optional<std::string> converted;
-    const std::string_view text = fromTheCountLine(
-        std::string_view(file.bytes.constData(), std::size_t(file.bytes.size())), converted);
+    const std::string_view text = tableText(table, converted);
     TextReader reader(text);
     const auto countText =
         countFrom == CountFrom::FirstField ? reader.readField() : reader.readLine();
     const std::optional<double> count = countText ? countOf(*countText) : std::nullopt;
     // A blank file is a table of no entries; anything else without a count
     // is no table at all.
-    if (!count) return {{}, true, text.empty()};
-    TopTenTable table;
-    for (int i = entriesToRead(*count); i > 0; --i) {
+    if (!count) return {{}, true, text.empty() && !table.more};
+    TopTenTable entries;
+    const int promised = entriesToRead(*count);
+    for (int i = promised; i > 0; --i) {
         const auto name = reader.readField();
         const auto words = reader.readField();
         const auto score = reader.readField();
         if (!name || !words || !score) break;
-        table.push_back({decodeCp1252(*name), decodeCp1252(*words), decodeCp1252(*score)});
+        entries.push_back({decodeCp1252(*name), decodeCp1252(*words), decodeCp1252(*score)});
     }
-    return {std::move(table), true, true};
+    // The last entry may run on past the bytes that were read.
+    const bool cut = table.more && reader.atEnd();
+    const bool complete = int(entries.size()) == promised && !cut;
+    return {std::move(entries), true, true, complete};
 }
 
 bool qualifiesForTopTen(const TopTenTable& table, long score) {
@@ -117,7 +161,7 @@ bool nameFitsTopTen(const QString& name) {
     return fitsCp1252Line(name) && fieldOf(name).has_value();
 }
 
-bool writeTopTen(const QString& path, const TopTenTable& table) {
+bool writeTopTen(const QString& path, const TopTenTable& table, FileLock* heldLock) {
     const std::size_t count = std::min(table.size(), std::size_t(kTopTenSize));
     TextWriter out;
     out.printNumber(static_cast<long long>(count));
@@ -128,7 +172,7 @@ bool writeTopTen(const QString& path, const TopTenTable& table) {
         if (!name || !words || !score) return false;
         out.printLine(*name + ',' + *words + ',' + *score);
     }
-    return writeFileAtomically(path, out.bytes());
+    return writeFileAtomically(path, out.bytes(), heldLock);
 }
 
 bool enterIntoTopTen(const QString& path, const TopTenEntry& entry,
@@ -137,12 +181,16 @@ bool enterIntoTopTen(const QString& path, const TopTenEntry& entry,
     if (!lock.lock(whileWaiting)) return false;
     const TopTenRead read = readTopTenToUpdate(path);
     if (!read.readable) return false;
-    if (!read.recognised && !keepAsBackup(path)) return false;
-    return writeTopTen(path, withNewEntry(read.table, entry));
+    // What the new table would not carry over is kept.
+    if ((!read.recognised || !read.complete) && !keepAsBackup(path)) return false;
+    return writeTopTen(path, withNewEntry(read.table, entry), &lock);
 }
 
-void deleteTopTen(const QString& path) {
-    deleteFile(path);
+void deleteTopTen(const QString& path, const WhileWaiting& whileWaiting) {
+    // Under the lock: an entry another instance is putting in would
+    // otherwise write the old table back.
+    FileLock lock(path);
+    if (lock.lock(whileWaiting)) deleteFile(path);
 }
 
 }  // namespace kavrel

@@ -33,8 +33,8 @@ enum class CountFrom { FirstField, FirstLine };
 // the count, as a whole number, then N entries of three fields are read.
 // A UTF-8 byte-order mark (the text after it is then read as UTF-8 where it
 // is valid), blank lines before the count and tabs before the number are
-// passed over. Only the count line and at most 10 entries are read, within
-// the first megabyte of the file.
+// passed over, the blank lines for up to 16 MiB. Only the count line and at
+// most 10 entries are read, within the first megabyte from the count line.
 // Never fails: no file, an empty one or one without a number give no entries;
 // a count above 10 reads at most 10, a negative count none, and an entry cut
 // off by the end of the file is dropped with everything after it.
@@ -47,10 +47,14 @@ TopTenTable readTopTen(const QString& path, CountFrom countFrom = CountFrom::Fir
 // readable: it counts as a table of no entries. `recognised` is false when
 // the file holds something but no count (no number, or a negative one):
 // such a file is no table, and replacing it would lose what it holds.
+// `complete` is false when the count promises entries that could not be read
+// (cut off by the end of the file, or lying past the megabyte that is read):
+// a table written from what was read would lose them.
 struct TopTenRead {
     TopTenTable table;
     bool readable = true;
     bool recognised = true;
+    bool complete = true;
 };
 TopTenRead readTopTenToUpdate(const QString& path, CountFrom countFrom = CountFrom::FirstField);
 
@@ -78,22 +82,27 @@ bool nameFitsTopTen(const QString& name);
 // Replaces the file at `path` with `table` (at most its first 10 entries):
 // the count line (" 2 "), then one line per entry (Gast,14,512), CR LF,
 // Windows-1252. False when an entry cannot be written (see nameFitsTopTen) or
-// the file cannot be replaced; the old file is then untouched.
-[[nodiscard]] bool writeTopTen(const QString& path, const TopTenTable& table);
+// the file cannot be replaced; the old file is then untouched. `heldLock`:
+// the file's lock, when the caller holds it (see writeFileAtomically).
+[[nodiscard]] bool writeTopTen(const QString& path, const TopTenTable& table,
+                               FileLock* heldLock = nullptr);
 
 // The rewrite at the end of a game: enters `entry` into the table at `path`
 // as the table is now, which another instance of the game in the same folder
 // may have changed since it was first read. The whole change holds the lock
 // of the file (FileLock; `whileWaiting` while another instance holds it).
-// A file that is no table (see TopTenRead) is kept as "<path>.bak" (or
-// "<path>.2.bak" ..., see keepAsBackup) before the new table takes its place.
+// A file that is no table, or whose entries could not all be read (see
+// TopTenRead), is kept as "<path>.bak" (or "<path>.2.bak" ..., see
+// keepAsBackup) before the new table takes its place.
 // False when the table could not be changed: the lock could not be had, the
 // file could not be read or kept, or it could not be replaced (writeTopTen);
 // the file is then as it was.
 [[nodiscard]] bool enterIntoTopTen(const QString& path, const TopTenEntry& entry,
                                    const WhileWaiting& whileWaiting = {});
 
-// Deletes the file at `path`; every failure is ignored.
-void deleteTopTen(const QString& path);
+// Deletes the file at `path` under its lock, as the end of a game writes it
+// (`whileWaiting` while another instance holds it); every failure is
+// ignored.
+void deleteTopTen(const QString& path, const WhileWaiting& whileWaiting = {});
 
 }  // namespace kavrel

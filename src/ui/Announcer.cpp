@@ -12,6 +12,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcer::announce(const QString& news) {
+    ++newsCount_;
     setAccessibleName(news);
     // Screen readers on Linux speak a notification when it starts showing;
     // others listen for an alert.

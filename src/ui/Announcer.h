@@ -4,6 +4,7 @@
 // the news, shown anew for each piece of news.
 
 #include <QWidget>
+#include <cstdint>
 
 namespace kavrel::ui {
 
@@ -15,6 +16,11 @@ class Announcer : public QWidget {
     void announce(const QString& news);
     // The last news, "" before the first.
     QString lastNews() const { return accessibleName(); }
+    // How many pieces of news were told so far.
+    std::uint64_t newsCount() const { return newsCount_; }
+
+  private:
+    std::uint64_t newsCount_ = 0;
 };
 
 }  // namespace kavrel::ui

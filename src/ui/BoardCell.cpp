@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/art/BoardCursorArt.h"
 #include "ui/art/CrispPaint.h"
 
 namespace kavrel::ui {
@@ -17,9 +18,11 @@ void BoardCell::setPicture(const QPixmap& picture) {
     update();
 }
 
-void BoardCell::setCursorFrame(bool shown) {
-    if (cursorFrame_ == shown) return;
+void BoardCell::setCursorFrame(bool shown, int handPicture) {
+    if (!shown) handPicture = 0;
+    if (cursorFrame_ == shown && handPicture_ == handPicture) return;
     cursorFrame_ = shown;
+    handPicture_ = handPicture;
     update();
 }
 
@@ -27,11 +30,11 @@ void BoardCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Pixel for pixel, by whole factors: a tile must never blur on a
     // high-resolution screen.
-    art::drawCrisp(painter, rect(), picture_);
-    if (cursorFrame_) {
-        QPen pen(palette().color(QPalette::Highlight), 2);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    if (cursorFrame_ && !picture_.isNull()) {
+        const QImage framed = art::cursorTile(picture_.toImage(), handPicture_);
+        art::drawCrisp(painter, rect(), QPixmap::fromImage(framed));
+    } else {
+        art::drawCrisp(painter, rect(), picture_);
     }
 }
 

@@ -19,8 +19,9 @@ class BoardCell : public QWidget {
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
-    // The frame of the keyboard's board cursor, drawn over the tile.
-    void setCursorFrame(bool shown);
+    // The keyboard's board cursor: its frame drawn over the tile, and with
+    // handPicture 1..30 the pointer picture of the sign in hand (0: none).
+    void setCursorFrame(bool shown, int handPicture = 0);
     bool hasCursorFrame() const { return cursorFrame_; }
 
   signals:
@@ -36,6 +37,7 @@ class BoardCell : public QWidget {
     int c_;
     QPixmap picture_;
     bool cursorFrame_ = false;
+    int handPicture_ = 0;
     bool pressed_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Announcer.h"
 #include "ui/BoardCell.h"
+#include "ui/CounterBox.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/art/PictureStore.h"
@@ -33,7 +34,7 @@ using look::timesFont;
 namespace {
 
 QLineEdit* counterBox(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* box = new QLineEdit(QStringLiteral("0"), parent);
+    auto* box = new CounterBox(QStringLiteral("0"), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     box->setFont(arialFont(15.75));
@@ -56,7 +57,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 }  // namespace
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)) {
+    : QMainWindow(parent),
+      services_(std::move(services)),
+      boardCursor_([this](Cell at) { return cell(at.row, at.column); }) {
     // Before any control exists: assistive technology may ask at once.
     installAccessibility();
     setObjectName(QStringLiteral("mainWindow"));
@@ -75,6 +78,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     // The window's standard font for labels, frames and options: the small
     // sans face the layout was designed around, so every caption fits.
     client->setFont(msSansSerifFont(8.25));
+    // The client area stands for the board: while it has the focus, the
+    // arrows, Space and Enter are the board's. It is first in the tab chain;
+    // a click on a cell leaves the focus where it is, as it always did.
+    client->setFocusPolicy(Qt::TabFocus);
     setCentralWidget(client);
     buildBoard(client);
     buildRack(client);
@@ -87,6 +94,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     connect(clearTimer_, &QTimer::timeout, this, [this] { clearFoundWords(); });
 
     announcer_ = new Announcer(client);
+    relayFocusedNameChanges(announcer_);
     connectMenu();
     setFixedSize(sizeHint());
     qApp->installEventFilter(this);

@@ -70,8 +70,8 @@ class MainWindow : public QMainWindow {
     QLineEdit* scoreCounter() const { return scoreCounter_; }
     QTextEdit* lastWordsBox() const { return lastWordsBox_; }
     Announcer* announcer() const { return announcer_; }
-    // The keyboard's board cursor; nothing until an arrow key was used.
-    std::optional<Cell> boardCursor() const { return boardCursor_; }
+    // The keyboard's board cursor; nothing until a key of keyboard play was used.
+    std::optional<Cell> boardCursor() const { return boardCursor_.at(); }
 
   protected:
     // Every closing of the main window says goodbye and ends the program.
@@ -115,11 +115,11 @@ class MainWindow : public QMainWindow {
     void showPointer(char hand);
 
     // Keyboard play: 1..9 press a button, a letter the first button with that
-    // sign, the arrows move the board cursor, Space and Enter drop there.
-    bool handleKey(const QKeyEvent& key);
+    // sign, wherever the focus is; while the board has it (`onBoard`), the
+    // arrows move the board cursor and Space and Enter drop there.
+    bool handleKey(const QKeyEvent& key, bool onBoard);
     void pressLetterButton(int k);
     void pressButtonWith(const QString& sign);
-    void moveBoardCursor(int dr, int dc);
 
     // Menu handlers.
     void onNewGame();
@@ -157,7 +157,7 @@ class MainWindow : public QMainWindow {
     QRadioButton* minLength4Option_ = nullptr;
     QTimer* clearTimer_ = nullptr;
     Announcer* announcer_ = nullptr;
-    std::optional<Cell> boardCursor_;
+    BoardCursor boardCursor_;
     bool closing_ = false;
 };
 

@@ -18,38 +18,47 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
-    return handleKey(*static_cast<QKeyEvent*>(event));
+    // The board has the keys unless a control has the focus: a radio group
+    // answers to the arrows, a button to Space and Enter, as everywhere else.
+    const bool onBoard =
+        widget == this || widget == centralWidget() || qobject_cast<BoardCell*>(widget) != nullptr;
+    return handleKey(*static_cast<QKeyEvent*>(event), onBoard);
 }
 
-bool MainWindow::handleKey(const QKeyEvent& key) {
+bool MainWindow::handleKey(const QKeyEvent& key, bool onBoard) {
     // Alt with a letter stays the menus' access key, Ctrl the shortcuts'.
     const Qt::KeyboardModifiers others =
         key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (others != Qt::NoModifier) return false;
+    const auto boardKey = [&](int dr, int dc) {
+        if (onBoard) boardCursor_.move(dr, dc);
+        return onBoard;
+    };
     switch (key.key()) {
         case Qt::Key_Left:
-            moveBoardCursor(0, -1);
-            return true;
+            return boardKey(0, -1);
         case Qt::Key_Right:
-            moveBoardCursor(0, 1);
-            return true;
+            return boardKey(0, 1);
         case Qt::Key_Up:
-            moveBoardCursor(-1, 0);
-            return true;
+            return boardKey(-1, 0);
         case Qt::Key_Down:
-            moveBoardCursor(1, 0);
-            return true;
+            return boardKey(1, 0);
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // Until the board cursor is in use, these keys press what has the focus.
-            if (!boardCursor_) return false;
-            dropAt(*boardCursor_);
+            if (!onBoard) return false;
+            // The first key of keyboard play shows where a drop would land.
+            if (!boardCursor_.at()) {
+                boardCursor_.show(true);
+            } else {
+                dropAt(*boardCursor_.at());
+            }
             return true;
         default:
             break;
     }
     if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9) {
+        boardCursor_.show(onBoard);
         pressLetterButton(key.key() - Qt::Key_0);
         return true;
     }
@@ -58,6 +67,7 @@ bool MainWindow::handleKey(const QKeyEvent& key) {
     const bool letter = sign.size() == 1 && ((sign[0] >= u'A' && sign[0] <= u'Z') ||
                                              QStringLiteral("ÄÖÜ*").contains(sign[0]));
     if (!letter) return false;
+    boardCursor_.show(onBoard);
     pressButtonWith(sign);
     return true;
 }
@@ -75,20 +85,6 @@ void MainWindow::pressButtonWith(const QString& sign) {
             return;
         }
     }
-}
-
-void MainWindow::moveBoardCursor(int dr, int dc) {
-    if (boardCursor_) {
-        cell(boardCursor_->row, boardCursor_->column)->setCursorFrame(false);
-        boardCursor_ = nextCell(*boardCursor_, dr, dc);
-    } else {
-        boardCursor_ = kCursorStart;
-    }
-    BoardCell* target = cell(boardCursor_->row, boardCursor_->column);
-    target->setCursorFrame(true);
-    // The screen reader follows the board cursor like a focus.
-    QAccessibleEvent moved(target, QAccessible::Focus);
-    QAccessible::updateAccessibility(&moved);
 }
 
 }  // namespace kavrel::ui

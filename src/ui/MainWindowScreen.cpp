@@ -98,6 +98,7 @@ void MainWindow::showSettings(const Screen& now) {
 void MainWindow::showPointer(char hand) {
     // The pointer becomes the sign in hand.
     const int picture = pictureNumber(std::string_view(&hand, 1));
+    boardCursor_.showHand(picture);  // without the mouse, the cursor's cell shows it
     if (picture == 0) {
         setCursor(Qt::ArrowCursor);
     } else {

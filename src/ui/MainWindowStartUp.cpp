@@ -12,6 +12,7 @@
 
 #include "language/LanguageFile.h"
 #include "platform/Dialogs.h"
+#include "ui/Accessibility.h"
 #include "ui/BoardCell.h"
 #include "ui/LanguageDialog.h"
 #include "ui/MainWindow.h"
@@ -47,6 +48,7 @@ class AfterFirstPaint final : public QObject {
 
 bool MainWindow::startUp(std::optional<Language> stored) {
     settleLanguage(stored);
+    describeForAssistiveTools(*centralWidget(), language_);
     if (language_ == Language::English) applyEnglishTexts();
     if (!loadVocabulary()) return false;
     game_.emplace(language_, *services_.random);

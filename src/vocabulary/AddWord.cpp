@@ -87,7 +87,9 @@ AddWordResult addWordToFile(const QString& path, std::string_view word,
     if (std::find(words.begin(), words.end(), word) != words.end())
         return AddWordResult::AlreadyInFile;
     const std::optional<std::string> text = textWith(std::move(words), word);
-    return text && writeFileAtomically(path, *text) ? AddWordResult::Added : AddWordResult::Failed;
+    if (!text) return AddWordResult::Failed;
+    if (qint64(text->size()) > kMostVocabularyBytes) return AddWordResult::TooLarge;
+    return writeFileAtomically(path, *text, &lock) ? AddWordResult::Added : AddWordResult::Failed;
 }
 
 }  // namespace kavrel

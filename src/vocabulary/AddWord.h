@@ -63,6 +63,9 @@ enum class AddWordResult {
     // The file holds the word already (added earlier in this run, say): it is
     // left as it is.
     AlreadyInFile,
+    // With the word the file would grow past kMostVocabularyBytes, which no
+    // start could load: it is left as it is.
+    TooLarge,
     // The file is missing or unreadable, or cannot be replaced; the old file
     // is then untouched and no temporary file is left.
     Failed,
@@ -75,7 +78,8 @@ enum class AddWordResult {
 // the file, so that a word another instance of the game adds at the same
 // time is not lost (FileLock; `whileWaiting` while the other holds it).
 // Failed when the lock cannot be had, the file is missing, unreadable or
-// larger than kMostVocabularyBytes, or cannot be replaced.
+// larger than kMostVocabularyBytes, or cannot be replaced; TooLarge, before
+// anything is written, when the new file would be larger than that.
 [[nodiscard]] AddWordResult addWordToFile(const QString& path, std::string_view word,
                                           const WhileWaiting& whileWaiting = {});
 

@@ -1,6 +1,10 @@
 #include "vocabulary/ReleaseUpdate.h"
 
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +15,7 @@
 #include "platform/TextReader.h"
 #include "platform/TextWriter.h"
 #include "vocabulary/ReleaseChanges.h"
+#include "vocabulary/ReleaseHistory.h"
 #include "vocabulary/ReleaseSectionApply.h"
 #include "vocabulary/VocabularyFile.h"
 #include "vocabulary/VocabularyText.h"
@@ -27,7 +32,7 @@ std::string_view viewOf(const QByteArray& bytes) {
 }
 
 // Nothing when the marker is missing, unreadable or holds no version: then
-// every release is taken in.
+// the vocabulary's words tell which releases it holds.
 std::optional<ReleaseVersion> readMarker(const QString& path) {
     const FileBytes file = readFileStart(path, kMarkerBytes);
     if (!file.ok()) return std::nullopt;
@@ -43,43 +48,84 @@ bool isNewer(const std::optional<ReleaseVersion>& release,
     return release && (!marker || *marker < *release);
 }
 
-std::vector<ReleaseSection> sectionsAfter(std::vector<ReleaseSection> sections,
-                                          const std::optional<ReleaseVersion>& marker) {
-    std::erase_if(sections,
-                  [&marker](const ReleaseSection& s) { return !isNewer(s.version, marker); });
-    return sections;
+// A vocabulary the update may change: bytes in the code page, or UTF-8 that
+// an editor saved, which `converted` then holds in the code page. False for
+// bytes among which lines in the code page would be mangled text: NUL bytes
+// (UTF-16 or UTF-32 has them in every plain letter), a UTF-16 byte-order
+// mark, and UTF-8 that is invalid after its byte-order mark or holds letters
+// the code page lacks.
+bool readableList(std::string_view bytes, std::optional<std::string>& converted) {
+    if (bytes.find('\0') != std::string_view::npos) return false;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return false;
+    converted = utf8AsCp1252(bytes);
+    if (converted) return true;
+    if (bytes.starts_with("\xEF\xBB\xBF")) return false;
+    // The code page's own letters are no valid UTF-8.
+    const bool beyondAscii =
+        std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+    return !beyondAscii || !QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8();
 }
 
-bool updateVocabulary(const QString& path, const std::vector<ReleaseSection>& sections) {
+// How many of `sections` (oldest first) are not newer than `marker`.
+std::size_t sectionsUpTo(const std::vector<ReleaseSection>& sections,
+                         const ReleaseVersion& marker) {
+    const auto notNewer = [&marker](const ReleaseSection& s) {
+        return !isNewer(s.version, marker);
+    };
+    return std::size_t(std::partition_point(sections.begin(), sections.end(), notNewer) -
+                       sections.begin());
+}
+
+// Takes the sections the vocabulary at `path` lacks into it: those newer than
+// the marker, or without one, those after the ones its words show it holds.
+// TakenIn also when it held them all.
+ReleaseUpdate updateVocabulary(const QString& path, const std::vector<ReleaseSection>& sections,
+                               const std::optional<ReleaseVersion>& marker, FileLock& lock) {
     const FileBytes file = readWholeFile(path, kMostVocabularyBytes);
-    if (!file.ok()) return false;
-    std::string_view text = viewOf(file.bytes);
-    const std::optional<std::string> converted = utf8AsCp1252(text);
-    if (converted) text = *converted;
-    std::vector<std::string_view> words = vocabularyFields(text);
-    bool changed = false;
-    for (const ReleaseSection& section : sections)
-        changed = applyReleaseSection(words, section) || changed;
-    if (!changed) return true;
-    const std::optional<std::string> newText = vocabularyText(words);
-    return newText && writeFileAtomically(path, *newText);
+    if (!file.ok()) return ReleaseUpdate::Failed;
+    std::optional<std::string> converted;
+    if (!readableList(viewOf(file.bytes), converted)) return ReleaseUpdate::Unreadable;
+    std::vector<std::string_view> words =
+        vocabularyFields(converted ? std::string_view(*converted) : viewOf(file.bytes));
+    const std::size_t held =
+        marker ? sectionsUpTo(sections, *marker) : sectionsHeld(words, sections);
+    if (!applyReleaseSections(words, std::span(sections).subspan(held)))
+        return ReleaseUpdate::TakenIn;
+    const std::optional<std::string> text = vocabularyText(words);
+    if (!text) return ReleaseUpdate::Failed;
+    if (qint64(text->size()) > kMostVocabularyBytes) return ReleaseUpdate::TooLarge;
+    return writeFileAtomically(path, *text, &lock) ? ReleaseUpdate::TakenIn : ReleaseUpdate::Failed;
 }
 
-bool writeMarker(const QString& path, const ReleaseVersion& version) {
+bool writeMarker(const QString& path, const ReleaseVersion& version, FileLock& lock) {
     TextWriter out;
     out.printLine(version.text());
-    return writeFileAtomically(path, out.bytes());
+    return writeFileAtomically(path, out.bytes(), &lock);
 }
 
-ReleaseUpdate takeInUnderLock(const ReleaseFiles& files, std::string_view changes) {
+ReleaseUpdate takeInUnderLock(const ReleaseFiles& files, std::string_view changes, FileLock& lock) {
     // The marker read again: another instance may have taken the changes in
     // while this one waited for the lock.
-    const std::vector<ReleaseSection> sections =
-        sectionsAfter(parseReleaseChanges(changes), readMarker(files.marker));
-    if (sections.empty()) return ReleaseUpdate::Current;
-    if (!updateVocabulary(files.vocabulary, sections)) return ReleaseUpdate::Failed;
-    return writeMarker(files.marker, sections.back().version) ? ReleaseUpdate::TakenIn
-                                                              : ReleaseUpdate::Failed;
+    const std::optional<ReleaseVersion> marker = readMarker(files.marker);
+    const std::vector<ReleaseSection> sections = parseReleaseChanges(changes);
+    if (sections.empty() || !isNewer(sections.back().version, marker))
+        return ReleaseUpdate::Current;
+    const ReleaseUpdate update = updateVocabulary(files.vocabulary, sections, marker, lock);
+    if (update != ReleaseUpdate::TakenIn) return update;
+    return writeMarker(files.marker, sections.back().version, lock) ? ReleaseUpdate::TakenIn
+                                                                    : ReleaseUpdate::Failed;
+}
+
+// Said once a start on stderr: the player's list stays as it is, and the
+// release waits.
+void reportLeftAlone(const QString& vocabulary, ReleaseUpdate update) {
+    const char* why = update == ReleaseUpdate::TooLarge
+                          ? "with them it would be larger than a vocabulary can be (64 MiB)"
+                          : "it is no text in Windows-1252 or UTF-8";
+    std::fprintf(stderr,
+                 "Kavrel: %s is left as it is, without the word changes of the new "
+                 "release: %s.\n",
+                 QFile::encodeName(vocabulary).constData(), why);
 }
 
 }  // namespace
@@ -111,7 +157,7 @@ ReleaseUpdate takeInReleaseChanges(const ReleaseFiles& files, const WhileWaiting
     FileLock lock(files.vocabulary);
     if (!lock.lock(whileWaiting)) return ReleaseUpdate::Failed;
     try {
-        return takeInUnderLock(files, text);
+        return takeInUnderLock(files, text, lock);
     } catch (const std::bad_alloc&) {
         // The words do not fit in memory: the load that follows says so.
         return ReleaseUpdate::Failed;
@@ -121,7 +167,10 @@ ReleaseUpdate takeInReleaseChanges(const ReleaseFiles& files, const WhileWaiting
 }
 
 std::optional<Vocabulary> readUpdatedVocabulary(Language language) {
-    (void)takeInReleaseChanges(releaseFilesIn(QDir(), language));
+    const ReleaseFiles files = releaseFilesIn(QDir(), language);
+    const ReleaseUpdate update = takeInReleaseChanges(files);
+    if (update == ReleaseUpdate::Unreadable || update == ReleaseUpdate::TooLarge)
+        reportLeftAlone(files.vocabulary, update);
     return readVocabulary(language);
 }
 

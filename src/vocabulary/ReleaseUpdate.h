@@ -37,6 +37,14 @@ enum class ReleaseUpdate {
     // The vocabulary holds the changes (it was written when they changed it)
     // and the marker names the newest release.
     TakenIn,
+    // The vocabulary is no text the update can read and write back as it is
+    // (NUL bytes, a UTF-16 byte-order mark, UTF-8 that is invalid or holds
+    // letters the code page lacks): it is left byte for byte, and the next
+    // start tries again.
+    Unreadable,
+    // With the changes the vocabulary would grow past kMostVocabularyBytes,
+    // which no start could load: nothing is written.
+    TooLarge,
     // The lock could not be had, the vocabulary could not be read or
     // written, or the marker could not be written. Nothing is lost: the
     // vocabulary is the old one or the new one, and the next start tries
@@ -45,18 +53,21 @@ enum class ReleaseUpdate {
 };
 
 // Makes the changes of every release in the change file newer than the
-// marker (every release when the marker is missing or unreadable), oldest
-// first, to the player's vocabulary: one atomic write of the vocabulary (none
-// when nothing changed), then one of the marker, all under the vocabulary's
-// lock. A kill between the two writes leaves the old marker, and the next
-// start makes the same changes again, which changes nothing. When the marker
-// is current only the marker and the change file are read.
+// marker, oldest first, to the player's vocabulary: one atomic write of the
+// vocabulary (none when nothing changed), then one of the marker, all under
+// the vocabulary's lock. When the marker is missing or unreadable, the
+// releases the vocabulary holds already are told from its words
+// (sectionsHeld), so a lost marker never takes a word out again that the
+// player put back. A kill between the two writes leaves the old marker, and
+// the next start makes the same changes again, which changes nothing. When
+// the marker is current only the marker and the change file are read.
 ReleaseUpdate takeInReleaseChanges(const ReleaseFiles& files,
                                    const WhileWaiting& whileWaiting = {});
 
 // The vocabulary of `language` as start-up reads it: the release changes in
-// the working directory taken in first (a failure there shows nothing; the
-// read reports what it must), then readVocabulary.
+// the working directory taken in first (a failure there shows no box: the
+// read reports what it must; a vocabulary the update leaves alone is named on
+// stderr), then readVocabulary.
 std::optional<Vocabulary> readUpdatedVocabulary(Language language);
 
 }  // namespace kavrel

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -113,27 +114,54 @@ std::vector<std::string_view> viewsOf(const std::vector<std::string>& words) {
     return {words.begin(), words.end()};
 }
 
-// Lists with words in any order, repeated, of lengths with no word yet, and
-// sections that name words there and not there: the same result as making
-// the changes one by one, and a second time nothing changes.
-TEST(ApplyReleaseSection, GivesWhatAddingTheWordsOneByOneGives) {
-    std::mt19937 random(11);
-    const auto randomWord = [&random] {
-        std::string word(1 + random() % 4, 'A');
-        for (char& c : word) c = "AB\xC4z"[random() % 4];
+// Words of one to `longest` letters drawn from four, lists of them, and
+// sections that name words there and not there.
+class RandomWords {
+  public:
+    RandomWords(unsigned seed, std::size_t longest, const char* letters)
+        : random_(seed), longest_(longest), letters_(letters) {}
+
+    std::string word() {
+        std::string word(1 + random_() % longest_, 'A');
+        for (char& c : word) c = letters_[random_() % 4];
         return word;
-    };
-    for (int round = 0; round < 3000; ++round) {
-        std::vector<std::string> old(random() % 12);
-        std::generate(old.begin(), old.end(), randomWord);
-        std::vector<std::string> removed(random() % 3), added(random() % 8);
-        std::generate(removed.begin(), removed.end(), randomWord);
-        std::generate(added.begin(), added.end(), randomWord);
+    }
+
+    // Fewer than `most` of them.
+    std::vector<std::string> words(std::size_t most) {
+        std::vector<std::string> words(random_() % most);
+        std::generate(words.begin(), words.end(), [this] { return word(); });
+        return words;
+    }
+
+    // A section as a change file gives it: no word added twice or both added
+    // and removed.
+    ReleaseSection releaseSection(std::size_t mostRemoved, std::size_t mostAdded) {
+        std::vector<std::string> removed = words(mostRemoved);
+        std::vector<std::string> added = words(mostAdded);
         std::erase_if(added, [&](const std::string& w) {
             return std::count(added.begin(), added.end(), w) > 1 ||
                    std::find(removed.begin(), removed.end(), w) != removed.end();
         });
-        const ReleaseSection s = section(removed, added);
+        return section(std::move(removed), std::move(added));
+    }
+
+    std::size_t below(std::size_t n) { return random_() % n; }
+
+  private:
+    std::mt19937 random_;
+    std::size_t longest_;
+    const char* letters_;
+};
+
+// Lists with words in any order, repeated, of lengths with no word yet, and
+// sections that name words there and not there: the same result as making
+// the changes one by one, and a second time nothing changes.
+TEST(ApplyReleaseSection, GivesWhatAddingTheWordsOneByOneGives) {
+    RandomWords random(11, 4, "AB\xC4z");
+    for (int round = 0; round < 3000; ++round) {
+        const std::vector<std::string> old = random.words(12);
+        const ReleaseSection s = random.releaseSection(3, 8);
 
         std::vector<std::string_view> words = viewsOf(old);
         const bool changed = applyReleaseSection(words, s);
@@ -142,6 +170,26 @@ TEST(ApplyReleaseSection, GivesWhatAddingTheWordsOneByOneGives) {
         EXPECT_EQ(changed, expected != viewsOf(old)) << "round " << round;
         EXPECT_FALSE(applyReleaseSection(words, s)) << "round " << round;
         EXPECT_EQ(words, expected) << "round " << round;
+    }
+}
+
+// Several sections at once, on lists in any order: the same as making them
+// one after the other, each by the rule itself; words a later section takes
+// out again, lengths that empty and fill again, words added back.
+TEST(ApplyReleaseSections, GiveWhatMakingThemOneAfterTheOtherGives) {
+    RandomWords random(12, 3, "ABC\xC4");
+    for (int round = 0; round < 2000; ++round) {
+        const std::vector<std::string> old = random.words(14);
+        std::vector<ReleaseSection> sections(1 + random.below(5));
+        for (ReleaseSection& s : sections) s = random.releaseSection(4, 5);
+        std::vector<std::string_view> expected = viewsOf(old);
+        for (const ReleaseSection& s : sections) expected = oneByOne(expected, s);
+
+        std::vector<std::string_view> words = viewsOf(old);
+        const bool changed = applyReleaseSections(words, sections);
+        ASSERT_EQ(words, expected) << "round " << round;
+        EXPECT_TRUE(changed || words == viewsOf(old)) << "round " << round;
+        EXPECT_FALSE(applyReleaseSections(words, std::span(sections).last(1))) << "round " << round;
     }
 }
 

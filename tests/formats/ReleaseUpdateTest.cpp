@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 
@@ -12,12 +14,14 @@
 #include "platform/TextFile.h"
 #include "vocabulary/AddWord.h"
 #include "vocabulary/ReleaseUpdate.h"
+#include "vocabulary/VocabularyFile.h"
 
 namespace kavrel {
 namespace {
 
 using faults::FileFault;
 using faults::ScopedFileFault;
+using std::string_literals::operator""s;
 
 // The shipped lists of three releases, and the change file that leads from
 // each to the next.
@@ -182,6 +186,140 @@ TEST_F(ReleaseUpdateTest, FailureChangesNothingAndTheNextStartTriesAgain) {
     }
     EXPECT_EQ(bytesOf("Deutsch.ix"), kList12);
     EXPECT_EQ(bytesOf("Deutsch.release"), "1.2\r\n");
+}
+
+// The marker lost, emptied or garbled: the list's own words tell that it
+// holds release 1.2 already, so ZELT, which 1.1 removed and the player added
+// back, is not taken out again.
+TEST_F(ReleaseUpdateTest, LostMarkerNeverTakesAWordOutAgain) {
+    put("Deutsch.ix", kList11);
+    put("Deutsch.changes", kChanges);
+    put("Deutsch.release", "1.1\r\n");
+    ASSERT_EQ(takeIn(), ReleaseUpdate::TakenIn);
+    ASSERT_EQ(addWordToFile(path("Deutsch.ix"), "ZELT"), AddWordResult::Added);
+    ASSERT_EQ(addWordToFile(path("Deutsch.ix"), "AST"), AddWordResult::Added);
+    const std::string withTheirWords = bytesOf("Deutsch.ix");
+    for (const std::string& marker : {""s, "garbage\r\n"s,
+                                      "\xFF\xFE"
+                                      "1\0.\0"
+                                      "2\0"s}) {
+        put("Deutsch.release", marker);
+        EXPECT_EQ(takeIn(), ReleaseUpdate::TakenIn) << marker;
+        EXPECT_EQ(bytesOf("Deutsch.ix"), withTheirWords) << marker;
+        EXPECT_EQ(bytesOf("Deutsch.release"), "1.2\r\n");
+    }
+    ASSERT_TRUE(QFile::remove(path("Deutsch.release")));
+    EXPECT_EQ(takeIn(), ReleaseUpdate::TakenIn);
+    EXPECT_EQ(bytesOf("Deutsch.ix"), withTheirWords);
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::string vocabulary;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableList : public ReleaseUpdateTest,
+                       public ::testing::WithParamInterface<UnreadableCase> {};
+
+// A list an editor saved in a form whose bytes would be mangled by lines in
+// the code page: left byte for byte, no marker, until it can be read.
+TEST_P(UnreadableList, IsLeftByteForByteUntilItCanBeRead) {
+    put("Deutsch.ix", GetParam().vocabulary);
+    put("Deutsch.changes", kChanges);
+    put("Deutsch.release", "1.1\r\n");
+    EXPECT_EQ(takeIn(), ReleaseUpdate::Unreadable);
+    EXPECT_EQ(bytesOf("Deutsch.ix"), GetParam().vocabulary);
+    EXPECT_EQ(bytesOf("Deutsch.release"), "1.1\r\n");
+    EXPECT_EQ(entries(), (QStringList{"Deutsch.changes", "Deutsch.ix", "Deutsch.release"}));
+    put("Deutsch.ix", kList11);
+    EXPECT_EQ(takeIn(), ReleaseUpdate::TakenIn);
+    EXPECT_EQ(bytesOf("Deutsch.ix"), kList12);
+}
+
+// kList11 in UTF-16, with its byte-order mark.
+std::string utf16(bool bigEndian) {
+    std::string text = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : kList11) {
+        if (bigEndian) text += '\0';
+        text += c;
+        if (!bigEndian) text += '\0';
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableList,
+                         ::testing::Values(UnreadableCase{"Utf16LittleEndian", utf16(false)},
+                                           UnreadableCase{"Utf16BigEndian", utf16(true)},
+                                           UnreadableCase{"NulBytes", "AST\r\nZU\0G\r\nBAUM\r\n"s},
+                                           UnreadableCase{"Utf8MarkThenInvalid",
+                                                          "\xEF\xBB\xBF"
+                                                          "AST\r\n\xC4RGER\r\n"},
+                                           // Ł has no place in the code page: the list is UTF-8
+                                           // that cannot be written back in it.
+                                           UnreadableCase{"Utf8BeyondTheCodePage",
+                                                          "AST\r\n\xC5\x81\xC3\x93"
+                                                          "D\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A hundred thousand releases at once (a player who skipped them all, or a
+// damaged change file): their changes are made in one pass, in time linear in
+// the change file, giving what making them one by one gives.
+TEST_F(ReleaseUpdateTest, HundredThousandReleasesInOnePass) {
+    constexpr int kReleases = 100'000;
+    std::string list;
+    for (int i = 0; i < 240'000; ++i) list += "SEED" + std::to_string(1'000'000 + i) + "\r\n";
+    // Release 1.j adds Wj; every third one removes the word of the one before.
+    std::string changes;
+    for (int j = 1; j <= kReleases; ++j) {
+        changes.append("[1.").append(std::to_string(j)).append("]\r\n+W").append(std::to_string(j));
+        changes.append("\r\n");
+        if (j % 3 == 0) changes.append("-W").append(std::to_string(j - 1)).append("\r\n");
+    }
+    // The new words have lengths no seed word has: they stand at the end,
+    // shorter ones first (as they first came), each length in order.
+    std::string expected = list;
+    for (int j = 1; j <= kReleases; ++j)
+        if ((j + 1) % 3 != 0) expected.append("W").append(std::to_string(j) + "\r\n");
+    for (const char* marker : {"1.0\r\n", ""}) {
+        put("Deutsch.ix", list);
+        put("Deutsch.changes", changes);
+        put("Deutsch.release", marker);
+        EXPECT_EQ(takeIn(), ReleaseUpdate::TakenIn) << marker;
+        EXPECT_TRUE(bytesOf("Deutsch.ix") == expected) << marker;
+        EXPECT_EQ(bytesOf("Deutsch.release"), "1." + std::to_string(kReleases) + "\r\n");
+    }
+}
+
+// No write takes a list past what a start can load: a list three bytes
+// under the ceiling takes neither a release's word nor one of the player's.
+TEST_F(ReleaseUpdateTest, NoWriteTakesTheListPastTheCeiling) {
+    std::string list;
+    const std::string line = std::string((std::size_t(1) << 20) - 2, 'A') + "\r\n";
+    while (qint64(list.size() + line.size()) <= kMostVocabularyBytes - 3) list += line;
+    list.append(std::size_t(kMostVocabularyBytes - 3) - list.size() - 2, 'B').append("\r\n");
+    ASSERT_EQ(qint64(list.size()), kMostVocabularyBytes - 3);
+    put("Deutsch.ix", list);
+    put("Deutsch.changes", "[1.1]\r\n+ZUG\r\n");
+    EXPECT_EQ(takeIn(), ReleaseUpdate::TooLarge);
+    EXPECT_EQ(addWordToFile(path("Deutsch.ix"), "MAUS"), AddWordResult::TooLarge);
+    EXPECT_TRUE(bytesOf("Deutsch.ix") == list);
+    EXPECT_EQ(entries(), (QStringList{"Deutsch.changes", "Deutsch.ix"}));
+    EXPECT_TRUE(loadVocabulary(path("Deutsch.ix")).ok());
+}
+
+// Start-up with something under the vocabulary's lock name that is no lock
+// (a FIFO): the update fails at once and the list loads as it is.
+TEST_F(ReleaseUpdateTest, FifoUnderTheLocksNameFailsTheUpdateAtOnce) {
+    put("Deutsch.ix", kList11);
+    put("Deutsch.changes", kChanges);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("Deutsch.ix.lock")).constData(), 0666), 0);
+    EXPECT_EQ(takeIn(), ReleaseUpdate::Failed);
+    EXPECT_EQ(bytesOf("Deutsch.ix"), kList11);
+    EXPECT_TRUE(loadVocabulary(path("Deutsch.ix")).ok());
 }
 
 TEST(ReleaseFileNames, LieBesideTheVocabularyOfEachLanguage) {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 
 #include "FileFixture.h"
+#include "platform/FileLock.h"
 #include "platform/TextFile.h"
 #include "topten/TopTen.h"
 
@@ -252,6 +255,76 @@ TEST_F(TopTenFile, DeleteIgnoresFailures) {
     deleteTopTen(path("Kavrel.top"));
     EXPECT_TRUE(QFileInfo(path("Kavrel.top")).isDir());
 }
+
+// Another instance of the game enters its result while the player deletes
+// the table: the deletion waits for it, and no old table comes back.
+TEST_F(TopTenFile, DeletingWaitsForAnEntryBeingWritten) {
+    put("Kavrel.top", kTwo);
+    auto other = std::make_unique<FileLock>(path("Kavrel.top"));
+    ASSERT_TRUE(other->lock());
+    const TopTenTable read = readTopTen(path("Kavrel.top"));
+    int waits = 0;
+    deleteTopTen(path("Kavrel.top"), [&] {
+        if (++waits < 3 || !other) return;
+        ASSERT_TRUE(writeTopTen(path("Kavrel.top"),
+                                withNewEntry(read, makeTopTenEntry("Bee", 2, 999)), other.get()));
+        other.reset();
+    });
+    EXPECT_GE(waits, 3);
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+// A megabyte of blank lines before the table: read as a person reads it, and
+// the next result goes into it.
+TEST_F(TopTenFile, TableAfterAMegabyteOfBlankLinesIsRead) {
+    std::string blankLines;
+    while (blankLines.size() <= (std::size_t(1) << 20)) blankLines += "  \r\n";
+    put("Kavrel.top", blankLines + kTwo);
+    EXPECT_EQ(readTopTen(path("Kavrel.top")), tableOf({{"Gast", 14, 512}, {"Kavrel", 9, 230}}));
+    EXPECT_EQ(readTopTen(path("Kavrel.top"), CountFrom::FirstLine),
+              tableOf({{"Gast", 14, 512}, {"Kavrel", 9, 230}}));
+    ASSERT_TRUE(enterIntoTopTen(path("Kavrel.top"), makeTopTenEntry("Neu", 1, 300)));
+    EXPECT_EQ(bytesOf("Kavrel.top"), " 3 \r\nGast,14,512\r\nNeu,1,300\r\nKavrel,9,230\r\n");
+    EXPECT_EQ(entries(), QStringList{"Kavrel.top"});
+}
+
+struct CutTableCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const CutTableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CutTable : public FileFixture, public ::testing::WithParamInterface<CutTableCase> {};
+
+// Entries the count promises but that cannot be read, cut off by the end of
+// the file or lying past the megabyte that is read: the table written from
+// what was read would lose them, so the file is kept beside it.
+TEST_P(CutTable, IsKeptBesideTheNewTable) {
+    put("Kavrel.top", GetParam().bytes);
+    ASSERT_TRUE(enterIntoTopTen(path("Kavrel.top"), makeTopTenEntry("Neu", 1, 300)));
+    EXPECT_EQ(bytesOf("Kavrel.top.bak"), GetParam().bytes);
+    const TopTenTable written = readTopTen(path("Kavrel.top"));
+    EXPECT_TRUE(std::find(written.begin(), written.end(), makeTopTenEntry("Neu", 1, 300)) !=
+                written.end());
+    EXPECT_EQ(entries(), (QStringList{"Kavrel.top", "Kavrel.top.bak"}));
+}
+
+// A name long enough that the third entry lies across the first megabyte.
+std::string entryAcrossTheMegabyte() {
+    std::string text = " 3 \r\nGast,14,512\r\n";
+    text.append((std::size_t(1) << 20) - text.size() - 10, 'B').append(",9,230\r\nAda,2,20\r\n");
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutTable,
+    ::testing::Values(CutTableCase{"EntryAcrossTheMegabyte", entryAcrossTheMegabyte()},
+                      CutTableCase{"FewerEntriesThanTheCount", " 5 \r\nGast,14,512\r\n"},
+                      CutTableCase{"EntryCutOffByTheEnd", " 2 \r\nGast,14,512\r\nKavrel,9"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TopTenFileName, IsBare) {
     EXPECT_EQ(topTenFileName(), "Kavrel.top");

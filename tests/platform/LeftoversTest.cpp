@@ -1,111 +1,125 @@
-// The leftovers of killed writes are removed at start: only the names the
-// game's writes give their temporary files and locks, only for the game's
-// own files, only when they are old. Everything else in the folder stays.
+// What killed writes left is removed at start, and only that: a lock whose
+// instance is gone, and the temporary file its write recorded in it. A
+// player's files stay whatever their names, old or not, even those named as
+// the game names its temporary files.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
+#include "OtherProcess.h"
+#include "platform/FileLock.h"
 #include "platform/Leftovers.h"
 
 namespace kavrel {
 namespace {
 
-const QStringList kGameFiles{"Deutsch.ix", "English.ix", "Kavrel.top", "Kavrel.ini"};
+using testing::inChild;
 
-enum class Kind { File, Directory, Link };
+const QStringList kGameFiles{"Deutsch.ix", "English.ix", "Kavrel.top"};
 
-struct Entry {
-    const char* name;
-    bool old;  // last changed two hours ago, else just now
-    bool goes;
-    Kind kind = Kind::File;
-};
-
-// One folder holding all of them at once.
-const Entry kFolder[] = {
-    {"Kavrel.top.AbCdEf", true, true},
-    {"English.ix.xYzWqP", true, true},
-    {"Deutsch.ix.QwErTy", true, true},
-    {"Kavrel.ini.aBcDeF", true, true},
-    {"Kavrel.top.lock", true, true},
-    {"Deutsch.ix.lock.rmlock", true, true},
-    {"English.ix.lock.rmlock.rmlock", true, true},
-    // The game's own files.
-    {"Kavrel.top", true, false},
-    {"English.ix", true, false},
-    // A write that may still be running, or a lock still held.
-    {"Deutsch.ix.PoIuYt", false, false},
-    {"Kavrel.ini.lock", false, false},
-    // A player's copies: six letters that read as a word, other names.
-    {"Kavrel.top.backup", true, false},
-    {"English.ix.Backup", true, false},
-    {"Deutsch.ix.BACKUP", true, false},
-    {"Kavrel.top.bak", true, false},
-    {"Kavrel.top.2.bak", true, false},
-    {"Kavrel.top.old1", true, false},
-    {"Kavrel.top.AbCd3f", true, false},
-    {"Kavrel.top.AbCdEfG", true, false},
-    {"Kavrel.top.lock.bak", true, false},
-    {"kavrel.top.MnBvCx", true, false},
-    {"Notes.txt.AbCdEf", true, false},
-    {"welldone.wav.AbCdEf", true, false},
-    {"Deutsch.ix.AbCdEf.txt", true, false},
-    // Not a regular file of that name.
-    {"Kavrel.top.DiRdIr", true, false, Kind::Directory},
-    {"Kavrel.top.LiNkLi", true, false, Kind::Link},
-};
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 void makeOld(const QString& path) {
     const timespec twoHoursAgo{::time(nullptr) - 2 * 3600, 0};
     const timespec times[2] = {twoHoursAgo, twoHoursAgo};
-    ASSERT_EQ(
-        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, native(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
-TEST(Leftovers, OnlyOldTemporariesAndLocksOfTheGamesFilesGo) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile target(dir.filePath("target"));
-    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-    target.close();
-    makeOld(target.fileName());
-    QStringList staying{"target"};
-    int going = 0;
-    for (const Entry& e : kFolder) {
-        const QString path = dir.filePath(e.name);
-        switch (e.kind) {
-            case Kind::File: {
-                QFile file(path);
-                ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << e.name;
-                file.write(" 1 \r\nGast,14,512\r\n");
-                break;
-            }
-            case Kind::Directory:
-                ASSERT_TRUE(QDir(dir.path()).mkdir(e.name));
-                break;
-            case Kind::Link:
-                ASSERT_TRUE(QFile::link(target.fileName(), path));
-                break;
-        }
-        if (e.old) makeOld(path);
-        if (e.goes)
-            ++going;
-        else
-            staying << e.name;
+class Leftovers : public ::testing::Test {
+  protected:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    void put(const QString& name, const QByteArray& bytes = " 1 \r\nGast,14,512\r\n") const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        makeOld(path(name));
     }
 
-    EXPECT_EQ(removeLeftoverTemporaries(QDir(dir.path()), kGameFiles), going);
+    // An instance killed in the middle of a write of `file` on a home
+    // without nameless temporary files: its lock and its new content under
+    // `temporary` stay, the lock recording it.
+    void killedWhileWriting(const QString& file, const QString& temporary) const {
+        ASSERT_EQ(inChild([&] {
+                      FileLock lock(path(file));
+                      if (!lock.lock()) return 1;
+                      QFile content(path(temporary));
+                      if (!content.open(QIODevice::WriteOnly)) return 2;
+                      lock.recordTemporary(path(file), content.handle());
+                      ::_exit(0);  // killed: the lock is not let go
+                  }),
+                  0);
+        makeOld(path(temporary));
+    }
+
+    // Every name in the folder, FIFOs too, sorted and joined by blanks.
+    std::string entries() const {
+        QStringList all =
+            QDir(dir_.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        all.sort();
+        return all.join(u' ').toStdString();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(Leftovers, OnlyWhatAKilledWriteRecordedGoes) {
+    killedWhileWriting("Kavrel.top", "Kavrel.top.QwErTy");
+    // The removal lock an earlier release (QLockFile) left.
+    ASSERT_EQ(inChild([&] {
+                  QLockFile removal(path("Deutsch.ix.lock.rmlock"));
+                  if (removal.tryLock(0)) ::_exit(0);  // killed while holding it
+                  return 1;
+              }),
+              0);
+    QStringList staying{"Kavrel.top", "English.ix", "Deutsch.ix"};
+    // A player's copies, named as the game names its temporary files, old.
+    for (const char* name : {"Kavrel.top.oldTop", "English.ix.myCopy", "Deutsch.ix.SaveMe",
+                             "Kavrel.top.MyCopy", "Kavrel.top.AbCdEf", "Kavrel.top.bak"})
+        staying << name;
+    // A file named like a lock that holds no record, and a FIFO so named.
+    staying << "English.ix.lock"
+            << "Kavrel.top.lock.rmlock";
+    for (const QString& name : staying) {
+        if (name == "Kavrel.top.lock.rmlock") continue;
+        put(name, name == "English.ix.lock" ? "my notes\n" : " 1 \r\nGast,14,512\r\n");
+    }
+    ASSERT_EQ(::mkfifo(native(path("Kavrel.top.lock.rmlock")).constData(), 0666), 0);
+
+    EXPECT_EQ(removeLeftovers(QDir(dir_.path()), kGameFiles), 3);
 
     staying.sort();
-    QStringList left =
-        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    left.sort();
-    EXPECT_EQ(left, staying);
+    EXPECT_EQ(entries(), staying.join(u' ').toStdString());
+}
+
+// A lock held by an instance that runs stays, and so does what it writes.
+TEST_F(Leftovers, LockOfARunningInstanceStays) {
+    FileLock running(path("Kavrel.top"));
+    ASSERT_TRUE(running.lock());
+    put("Kavrel.top.QwErTy");
+    EXPECT_EQ(removeLeftovers(QDir(dir_.path()), kGameFiles), 0);
+    EXPECT_EQ(entries(), "Kavrel.top.QwErTy Kavrel.top.lock");
+}
+
+// A second name a player gave the recorded temporary file keeps it.
+TEST_F(Leftovers, RecordedFileWithASecondNameStays) {
+    killedWhileWriting("Kavrel.top", "Kavrel.top.QwErTy");
+    ASSERT_EQ(
+        ::link(native(path("Kavrel.top.QwErTy")).constData(), native(path("Mine.top")).constData()),
+        0);
+    EXPECT_EQ(removeLeftovers(QDir(dir_.path()), kGameFiles), 1);
+    EXPECT_EQ(entries(), "Kavrel.top.QwErTy Mine.top");
 }
 
 }  // namespace

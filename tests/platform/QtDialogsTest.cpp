@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -88,8 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 kOk | kCancel, kClose, MsgResult::Cancel}),
     [](const auto& info) { return std::string(info.param.name); });
 
-QString typeIntoInputBox(const QString& typed, bool accept, QString& prompt, QString& title) {
-    whenModalOpens([&, typed, accept](QWidget* modal) {
+QString typeIntoInputBox(const QString& typed, bool accept, QString& prompt, QString& title,
+                         const QString& askedTitle = "Add new word to vocabulary",
+                         int* titleRoom = nullptr) {
+    whenModalOpens([&, typed, accept, titleRoom](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         if (!dialog) {
             modal->close();
@@ -97,6 +100,11 @@ QString typeIntoInputBox(const QString& typed, bool accept, QString& prompt, QSt
         }
         prompt = dialog->labelText();
         title = dialog->windowTitle();
+        if (titleRoom) {
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            *titleRoom = dialog->width() - QFontMetrics(bold).horizontalAdvance(title);
+        }
         EXPECT_EQ(dialog->textValue(), "");
         dialog->findChild<QLineEdit*>()->setText(typed);
         if (accept)
@@ -105,7 +113,7 @@ QString typeIntoInputBox(const QString& typed, bool accept, QString& prompt, QSt
             dialog->reject();
     });
     QtDialogs dialogs;
-    return dialogs.input(nullptr, "Enter a new word:\r\n\r\nminimal", "Add new word to vocabulary");
+    return dialogs.input(nullptr, "Enter a new word:\r\n\r\nminimal", askedTitle);
 }
 
 TEST(QtInputBox, GivesWhatWasTyped) {
@@ -113,6 +121,19 @@ TEST(QtInputBox, GivesWhatWasTyped) {
     EXPECT_EQ(typeIntoInputBox(" baum ", true, prompt, title), " baum ");
     EXPECT_EQ(prompt, "Enter a new word:\n\nminimal");
     EXPECT_EQ(title, "Add new word to vocabulary");
+}
+
+// The title bar shows the whole title in both languages: beside it there is
+// room for the window menu's icon and three buttons.
+TEST(QtInputBox, WideEnoughForItsTitle) {
+    for (const QString asked :
+         {"Neues Wort dem Wortschatz hinzufügen", "Add new word to vocabulary"}) {
+        QString prompt, title;
+        int room = 0;
+        typeIntoInputBox("", false, prompt, title, asked, &room);
+        EXPECT_EQ(title, asked);
+        EXPECT_GE(room, 4 * 24) << title.toStdString();
+    }
 }
 
 TEST(QtInputBox, CancelGivesEmptyText) {

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Tests the installed launcher on a fake install tree: where it puts the
 # player's folder, that it copies in only the shipped files missing there
-# (and renews the change files of the vocabularies), starts the game inside
-# that folder with its arguments, and that a folder it cannot prepare is
-# shown to the player in a window.
+# (and renews the files of the release: change files, help pages, pictures,
+# sound), marks a vocabulary it copies in as the release's, starts the game
+# inside that folder with its arguments, and that a folder it cannot prepare
+# is shown to the player in a window.
 # Usage: launcher_test.sh <configured launcher script>
 set -eu
 launcher=$1
@@ -21,8 +22,11 @@ chmod +x "$prefix/games/kavrel"
 shipped=$prefix/share/games/kavrel
 printf 'shipped top\r\n' > "$shipped/Kavrel.top"
 printf 'HAUS\r\n' > "$shipped/Deutsch.ix"
-printf '[1.1]\r\n+MAUS\r\n' > "$shipped/Deutsch.changes"
+printf '# words\r\n[1.0]\r\n[1.1]\r\n+MAUS\r\n' > "$shipped/Deutsch.changes"
 printf 'RIFF' > "$shipped/welldone.wav"
+printf '<p>help 1.2</p>' > "$shipped/KavrelD.html"
+printf 'p { }' > "$shipped/kavrel-help.css"
+printf 'PNG 1.2' > "$shipped/kavrel-window-de.png"
 printf 'nested' > "$shipped/subdir/ignored"
 # The stand-in game reports where it runs and what it was given.
 cat > "$prefix/lib/games/kavrel/kavrel" <<'GAME'
@@ -41,7 +45,7 @@ export KAVREL_TEST_REPORT="$report"
 tools=$root/tools
 stubs=$root/stubs
 mkdir -p "$tools" "$stubs"
-for t in sh dirname basename readlink mkdir cp mv rm id cut getent cat cmp; do
+for t in sh dirname basename readlink mkdir cp mv rm id cut getent cat cmp tr sed tail; do
     ln -s "$(command -v "$t")" "$tools/$t"
 done
 cat > "$stubs/getent" <<STUB
@@ -88,11 +92,15 @@ empty HOME|getent|HOME=|$root/pwhome/.local/share/kavrel
 CASES
 [ ! -e "$root/cwd/xdg" ] || fail "a relative XDG_DATA_HOME was used"
 
-# 2. First start: every shipped file copied in, nothing else.
+# 2. First start: every shipped file copied in, nothing else; the
+#    vocabulary marked as the shipped change file's newest release, so the
+#    game takes nothing in.
 work=$root/xdg/kavrel
-for f in Kavrel.top Deutsch.ix Deutsch.changes welldone.wav; do
+for f in Kavrel.top Deutsch.ix Deutsch.changes welldone.wav KavrelD.html kavrel-help.css \
+    kavrel-window-de.png; do
     cmp -s "$shipped/$f" "$work/$f" || fail "$f not copied"
 done
+[ "$(cat "$work/Deutsch.release")" = "$(printf '1.1\r')" ] || fail "new vocabulary not marked"
 [ ! -e "$work/subdir" ] || fail "folders are not shipped files"
 [ -z "$(find "$work" -name '.*')" ] || fail "temporary copy left behind"
 
@@ -124,6 +132,45 @@ launch getent,cp.failing XDG_DATA_HOME="$work/.."
 [ "$status" -eq 0 ] || fail "a folder in place of a change file: exit status $status"
 [ -d "$work/Deutsch.changes" ] || fail "a folder in place of a change file was replaced"
 rmdir "$work/Deutsch.changes"
+
+# 4b. The help pages, their pictures and style sheet and the sound are the
+#     release's too: older ones are renewed, the player's files and a
+#     vocabulary the player has are not, and its marker stays.
+printf '<p>help 1.0</p>' > "$work/KavrelD.html"
+printf 'old' > "$work/kavrel-help.css"
+printf 'PNG 1.0' > "$work/kavrel-window-de.png"
+printf 'WAVE' > "$work/welldone.wav"
+printf '1.0\r\n' > "$work/Deutsch.release"
+XDG_DATA_HOME=$work/.. "$root/kavrel-link"
+for f in KavrelD.html kavrel-help.css kavrel-window-de.png welldone.wav Deutsch.changes; do
+    cmp -s "$shipped/$f" "$work/$f" || fail "$f of an older release kept"
+done
+[ "$(cat "$work/Kavrel.top")" = "$(printf 'player top\r')" ] || fail "Top 10 overwritten"
+[ "$(cat "$work/Deutsch.ix")" = "$(printf 'HAUS\r\nMAUS\r')" ] || fail "vocabulary overwritten"
+[ "$(cat "$work/Deutsch.release")" = "$(printf '1.0\r')" ] || fail "the player's marker changed"
+[ -z "$(find "$work" -name '.*')" ] || fail "temporary copy of a release file left behind"
+
+# 4c. A folder that cannot take the files of the release (full, read-only;
+#     here every copy fails) still starts the game, and says so once.
+printf '[1.0]\r\n' > "$work/Deutsch.changes"
+printf '<p>help 1.0</p>' > "$work/KavrelD.html"
+launch getent,cp.failing,zenity.tool XDG_DATA_HOME="$work/.."
+[ "$status" -eq 0 ] || fail "release files not copied: exit status $status"
+[ "$(sed -n 1p "$report")" = "$work" ] || fail "release files not copied: the game did not start"
+[ "$(grep -c 'Deutsch.changes' "$root/stderr")" -eq 1 ] || fail "the change file left not said once"
+grep -qF KavrelD.html "$root/stderr" || fail "the help page left not said"
+[ ! -e "$root/shown" ] || fail "release files not copied: a window was shown"
+[ "$(cat "$work/Deutsch.changes")" = "$(printf '[1.0]\r')" ] || fail "change file half replaced"
+
+# 4d. A link in the player's folder is the player's, even one that points
+#     nowhere now (a vocabulary on a stick that is not mounted): it stays.
+rm "$work/Deutsch.ix"
+ln -s "$root/stick/Deutsch.ix" "$work/Deutsch.ix"
+XDG_DATA_HOME=$work/.. "$root/kavrel-link"
+[ -L "$work/Deutsch.ix" ] || fail "a dangling link to the vocabulary was replaced"
+[ "$(readlink "$work/Deutsch.ix")" = "$root/stick/Deutsch.ix" ] || fail "the link was changed"
+rm "$work/Deutsch.ix"
+printf 'HAUS\r\nMAUS\r\n' > "$work/Deutsch.ix"
 
 # 5. A folder that cannot be prepared: the game does not start, the launcher
 #    ends with 1, and the first message tool installed shows the failure in

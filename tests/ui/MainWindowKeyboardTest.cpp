@@ -3,16 +3,25 @@
 // Enter drop; every cell, button and counter is named in the running language
 // and found words and the end of the game are announced.
 #include <QAccessible>
+#include <QApplication>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QVersionNumber>
 
 #include "MainWindowFixture.h"
+#include "pictures/Pixels.h"
+#include "ui/Accessibility.h"
 #include "ui/Announcer.h"
 #include "ui/BoardCell.h"
 #include "ui/BoardCursor.h"
+#include "ui/art/BoardCursorArt.h"
+#include "ui/art/PictureStore.h"
 
 using namespace kavrel;
 using namespace kavrel::ui;
@@ -49,15 +58,22 @@ class MainWindowKeyboardTest : public QObject {
     void cellsAreButtonsWhileAScreenReaderListens();  // first: before any MainWindow exists
     void cursorMovesAlongTheLattice_data();
     void cursorMovesAlongTheLattice();
-    void cursorAppearsOnlyWithAnArrowKey();
+    void cursorAppearsWithTheFirstKeyOfKeyboardPlay_data();
+    void cursorAppearsWithTheFirstKeyOfKeyboardPlay();
+    void cursorFrameStandsOut();
+    void cursorCellShowsTheSignInHand();
     void digitsPressVisibleEnabledButtons();
     void lettersPressTheFirstButtonWithTheSign();
-    void focusedControlsDoNotSwallowTheKeys();
+    void focusedControlsKeepTheirKeys();
+    void boardHasTheFocusAndAName_data();
+    void boardHasTheFocusAndAName();
     void focusLeavesClosedButtonsForTheClientArea_data();
     void focusLeavesClosedButtonsForTheClientArea();
     void namesFollowTheBoard_data();
     void namesFollowTheBoard();
     void cellsArePressableByAssistiveTechnology();
+    void countersReadAsLabelAndValue();
+    void changeUnderTheCursorIsTold();
     void wholeGameByKeyboard();
 };
 
@@ -103,21 +119,87 @@ void MainWindowKeyboardTest::cursorMovesAlongTheLattice() {
     QCOMPARE(got.column, to.column);
 }
 
-void MainWindowKeyboardTest::cursorAppearsOnlyWithAnArrowKey() {
+void MainWindowKeyboardTest::cursorAppearsWithTheFirstKeyOfKeyboardPlay_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("takes");  // the key takes a letter into the hand
+    QTest::newRow("an arrow") << int(Qt::Key_Left) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("a digit") << int(Qt::Key_3) << true;
+    QTest::newRow("a letter") << int(Qt::Key_E) << true;
+}
+
+void MainWindowKeyboardTest::cursorAppearsWithTheFirstKeyOfKeyboardPlay() {
+    QFETCH(int, key);
+    QFETCH(bool, takes);
     MainWindowFixture f;
     f.germanFiles();
     MainWindow& w = f.startShown();
+    // Played with the mouse, the board never shows the cursor.
+    w.letterButton(1)->click();
+    emit w.cell(1, 1)->clicked(1, 1);
     for (BoardCell* cell : w.findChildren<BoardCell*>()) QVERIFY(!cell->hasCursorFrame());
-    QTest::keyClick(&w, Qt::Key_Space);  // nothing to drop on yet
     QVERIFY(!w.boardCursor());
-    QTest::keyClick(&w, Qt::Key_Left);
-    QCOMPARE(w.boardCursor(), std::optional<Cell>(Cell{7, 7}));
+
+    QTest::keyClick(&w, Qt::Key(key));
+    QCOMPARE(w.boardCursor(), std::optional<Cell>(kCursorStart));
     QVERIFY(w.cell(7, 7)->hasCursorFrame());
+    QCOMPARE(w.game().hand().sign != '\0', takes);
+    QCOMPARE(w.game().board().at(7, 7), ' ');  // shown, nothing dropped
     QTest::keyClick(&w, Qt::Key_Left);
-    QVERIFY(!w.cell(7, 7)->hasCursorFrame());
-    QVERIFY(w.cell(7, 6)->hasCursorFrame());
+    QCOMPARE(w.boardCursor(), std::optional<Cell>(Cell{7, 6}));
+    int framed = 0;
+    for (BoardCell* cell : w.findChildren<BoardCell*>()) framed += cell->hasCursorFrame();
+    QCOMPARE(framed, 1);
     // The frame is drawn over the tile; the tile itself stays as it was.
     QCOMPARE(w.cell(7, 6)->accessibleName(), QStringLiteral("G6 leer"));
+}
+
+// Measured as a focus indicator is: the window before and after an arrow
+// key, pixel by pixel, in the cell the cursor comes to. A 2-pixel frame on a
+// 27-pixel tile is 27 * 27 - 23 * 23 = 200 pixels.
+void MainWindowKeyboardTest::cursorFrameStandsOut() {
+    MainWindowFixture f;
+    f.germanFiles();
+    f.random.deal("HEEEEEEEE");
+    MainWindow& w = f.startShown();
+    w.letterButton(1)->click();
+    emit w.cell(7, 7)->clicked(7, 7);  // G7: a placed tile; G6: an empty one
+    const auto cellPixels = [&](const QImage& window, Cell at) {
+        return window.copy(
+            QRect(w.cell(at.row, at.column)->mapTo(&w, QPoint(0, 0)), QSize(27, 27)));
+    };
+    for (const auto& [key, at] : {std::pair{Qt::Key_Up, Cell{7, 7}}, {Qt::Key_Left, Cell{7, 6}}}) {
+        const QImage before = w.grab().toImage();
+        QTest::keyClick(&w, key);
+        QCOMPARE(w.boardCursor(), std::optional<Cell>(at));
+        const QImage after = w.grab().toImage();
+        QCOMPARE(kavrel::test::changedAtContrast(cellPixels(before, at), cellPixels(after, at)),
+                 200);
+    }
+}
+
+// Without the mouse the sign in hand shows where the cursor is, as the
+// pointer shows it over a cell.
+void MainWindowKeyboardTest::cursorCellShowsTheSignInHand() {
+    MainWindowFixture f;
+    f.germanFiles();
+    f.random.deal("HEEEEEEEE");
+    MainWindow& w = f.startShown();
+    QTest::keyClick(&w, Qt::Key_H);
+    const QImage empty = pictures::tile(TileKind::Empty, 0).toImage();
+    QCOMPARE(w.cell(7, 7)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             art::cursorTile(empty, 8));  // H
+    QTest::keyClick(&w, Qt::Key_Right);
+    QCOMPARE(w.cell(7, 8)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             art::cursorTile(empty, 8));
+    QCOMPARE(w.cell(7, 7)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             empty.convertToFormat(QImage::Format_RGB32));
+    QTest::keyClick(&w, Qt::Key_Space);  // dropped: the hand is empty
+    QCOMPARE(w.game().board().at(7, 8), 'H');
+    const QImage placed = pictures::tile(TileKind::Placed, 8).toImage();
+    QCOMPARE(w.cell(7, 8)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             art::cursorTile(placed, 0));
 }
 
 void MainWindowKeyboardTest::digitsPressVisibleEnabledButtons() {
@@ -158,21 +240,59 @@ void MainWindowKeyboardTest::lettersPressTheFirstButtonWithTheSign() {
     QCOMPARE(w.game().lettersUsed(), used);
 }
 
-void MainWindowKeyboardTest::focusedControlsDoNotSwallowTheKeys() {
+// The arrows and Space are the board's only while it has the focus: a radio
+// group answers to the arrows, a button to Space, as everywhere else.
+void MainWindowKeyboardTest::focusedControlsKeepTheirKeys() {
     MainWindowFixture f;
     f.germanFiles();
     f.random.deal("HEEEEEEEE");
     MainWindow& w = f.startShown();
-    QTest::keyClick(&w, Qt::Key_H);
-    w.minLength4Option()->setFocus();
-    QTest::keyClick(w.minLength4Option(),
-                    Qt::Key_Down);  // the board cursor appears, the option stays
-    QVERIFY(w.boardCursor());
-    QVERIFY(!w.minLength4Option()->isChecked());
+    w.minLength3Option()->setFocus();
+    QTest::keyClick(w.minLength3Option(), Qt::Key_Down);
+    QVERIFY(w.minLength4Option()->isChecked());
+    QVERIFY(w.minLength4Option()->hasFocus());
+    QCOMPARE(w.game().minWordLength(), 4);
+    QTest::keyClick(w.minLength4Option(), Qt::Key_Up);
+    QCOMPARE(w.game().minWordLength(), 3);
+    QVERIFY(!w.boardCursor());
+
     w.letterButton(2)->setFocus();
-    QTest::keyClick(w.letterButton(2), Qt::Key_Space);  // drops on G7, does not press button 2
-    QCOMPARE(w.game().board().at(7, 7), 'H');
-    QCOMPARE(w.game().lettersUsed(), 1);
+    QTest::keyClick(w.letterButton(2), Qt::Key_Space);  // presses button 2
+    QCOMPARE(w.game().hand().button, 2);
+    QVERIFY(!w.boardCursor());
+    // Letter keys and digits take a letter wherever the focus is.
+    QTest::keyClick(w.letterButton(2), Qt::Key_H);
+    QCOMPARE(w.game().hand().button, 1);
+    QVERIFY(w.boardCursor());
+}
+
+void MainWindowKeyboardTest::boardHasTheFocusAndAName_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+// The board takes the focus first, has a name, and gets the focus back after
+// a trip through the menus and after the end of a game.
+void MainWindowKeyboardTest::boardHasTheFocusAndAName() {
+    QFETCH(bool, english);
+    MainWindowFixture f;
+    english ? f.englishFiles() : f.germanFiles();
+    MainWindow& w = f.startShown();
+    QCOMPARE(QApplication::focusWidget(), w.centralWidget());
+    QCOMPARE(accessibleName(w.centralWidget()),
+             english ? QStringLiteral("Board") : QStringLiteral("Spielbrett"));
+    QVERIFY(!w.centralWidget()->accessibleDescription().isEmpty());
+    QCOMPARE(QLocale().language(), english ? QLocale::English : QLocale::German);
+
+    QTest::keyClick(&w, english ? Qt::Key_G : Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);  // the menu closes
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(w.menuBar(), Qt::Key_Escape);  // the menu bar lets go
+    QTRY_COMPARE(w.focusWidget(), w.centralWidget());
+    QTest::keyClick(w.focusWidget(), Qt::Key_Down);
+    QCOMPARE(w.boardCursor(), std::optional<Cell>(kCursorStart));
 }
 
 void MainWindowKeyboardTest::focusLeavesClosedButtonsForTheClientArea_data() {
@@ -273,6 +393,55 @@ void MainWindowKeyboardTest::cellsArePressableByAssistiveTechnology() {
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(w.game().board().at(4, 10), 'H');
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("D10 H"));
+}
+
+// Reached by Tab, a counter is read as its label and value, its number not
+// selected.
+void MainWindowKeyboardTest::countersReadAsLabelAndValue() {
+    MainWindowFixture f;
+    f.germanFiles();
+    MainWindow& w = f.startShown();
+    for (int i = 0; i < 20 && w.focusWidget() != w.wordsCounter(); ++i)
+        QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), w.wordsCounter());
+    QVERIFY(!w.wordsCounter()->hasSelectedText());
+    QCOMPARE(accessibleName(w.wordsCounter()), QStringLiteral("Worte: 0"));
+    QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), w.scoreCounter());
+    QVERIFY(!w.scoreCounter()->hasSelectedText());
+}
+
+// Qt 6.4 tells a screen reader of a changed name in a form Orca cannot speak:
+// the new name of what has the focus (here the cell under the board cursor)
+// is told through the announcer a moment later, unless other news came
+// meanwhile. Qt hands the relay its updates only while a screen reader
+// listens, so the test hands them on as Qt would.
+void MainWindowKeyboardTest::changeUnderTheCursorIsTold() {
+    if (QLibraryInfo::version() >= QVersionNumber(6, 5)) QSKIP("Qt sends the name itself");
+    MainWindowFixture f;
+    f.germanFiles();
+    f.random.deal("HEEEEEEEE");
+    MainWindow& w = f.startShown();
+    const auto update = [](QObject* object, QAccessible::Event type) {
+        QAccessibleEvent event(object, type);
+        observeAccessibilityUpdate(&event);
+    };
+    QTest::keyClick(&w, Qt::Key_H);  // the cursor appears in G7
+    update(w.cell(7, 7), QAccessible::Focus);
+    QTest::keyClick(&w, Qt::Key_Space);
+    update(w.cell(7, 7), QAccessible::NameChanged);
+    QCOMPARE(w.announcer()->lastNews(), QString());
+    QTRY_COMPARE(w.announcer()->lastNews(), QStringLiteral("G7 H"));
+
+    // Other news in the same turn says more: the name is not told after it.
+    update(w.cell(7, 7), QAccessible::NameChanged);
+    w.announcer()->announce(QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
+    QTest::qWait(20);
+    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
+    // A name change of what has not the focus is not told.
+    update(w.cell(7, 8), QAccessible::NameChanged);
+    QTest::qWait(20);
+    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
 }
 
 void MainWindowKeyboardTest::wholeGameByKeyboard() {

@@ -1,8 +1,10 @@
 // Writes a picture of the real program, for the README and the help:
-//   main_window_screenshot [german | english | topten] <file.png>
+//   main_window_screenshot [german | english | topten | keyboard] <file.png>
 // german (the default): the main window in a German game, BAUM just found;
 // english: the main window in an English game, TREE just found;
-// topten: the Top 10 view of an English run with a few entries.
+// topten: the Top 10 view of an English run with a few entries;
+// keyboard: the German game played by keys, the board cursor on G8 with
+// the letter in hand.
 // The real windows and rules, with a fixed deal, a small vocabulary and a
 // fixed Top 10 file, so each picture is the same every time. Run it on a real
 // display (or under xvfb-run) to see the desktop's fonts.
@@ -69,6 +71,19 @@ std::optional<QPixmap> game(MainWindowFixture& f, const GameScene& scene) {
     return w.grab();
 }
 
+// The German game by keys: BAUM found and cleared, then a letter taken by
+// its key and the board cursor moved one cell right of the centre.
+std::optional<QPixmap> keyboard(MainWindowFixture& f) {
+    std::optional<QPixmap> shown = game(f, kGerman);
+    if (!shown) return shown;
+    MainWindow& w = *f.window;
+    QTest::qWait(2500);              // BAUM cleared by clearTimer
+    QTest::keyClick(&w, Qt::Key_O);  // O in hand, the cursor in G7
+    QTest::keyClick(&w, Qt::Key_Right);
+    QTest::qWait(100);
+    return w.grab();
+}
+
 // The Top 10 view as "View Top 10" opens it, over an English run.
 std::optional<QPixmap> topTen(MainWindowFixture& f) {
     f.englishFiles();
@@ -92,15 +107,16 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     const QString scene = args.size() == 2 ? args.front() : QStringLiteral("german");
     if (args.isEmpty() || args.size() > 2 ||
-        !QStringList{"german", "english", "topten"}.contains(scene)) {
-        qWarning("usage: main_window_screenshot [german | english | topten] <file.png>");
+        !QStringList{"german", "english", "topten", "keyboard"}.contains(scene)) {
+        qWarning("usage: main_window_screenshot [german | english | topten | keyboard] <file.png>");
         return 2;
     }
     const QString target = QDir::current().absoluteFilePath(args.back());
 
     MainWindowFixture f;
-    const std::optional<QPixmap> picture = scene == "english"  ? game(f, kEnglish)
-                                           : scene == "topten" ? topTen(f)
-                                                               : game(f, kGerman);
+    const std::optional<QPixmap> picture = scene == "english"    ? game(f, kEnglish)
+                                           : scene == "topten"   ? topTen(f)
+                                           : scene == "keyboard" ? keyboard(f)
+                                                                 : game(f, kGerman);
     return picture && picture->save(target) ? 0 : 1;
 }

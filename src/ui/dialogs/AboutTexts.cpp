@@ -31,7 +31,7 @@ AboutTexts aboutTexts(Language language) {
     const auto in = [language](const Bilingual& text) { return text.in(language); };
     return {
         .title = in({u"über Kavrel", u"about Kavrel"}),
-        .version = in({u"Version 1.0", u"V 1.0"}),
+        .version = in({u"Version %1", u"V %1"}).arg(QStringLiteral(KAVREL_VERSION)),
         .homepageButton = in({u"Homepage besuchen", u"Visit Author's Homepage"}),
         .homepageTip = QString(kHomepageHost) + in({u" besuchen", u""}),
         .okTip = in({u"Fenster schließen", u"Close"}),

@@ -12,7 +12,7 @@ namespace kavrel::dialogs {
 
 struct AboutTexts {
     QString title;
-    QString version;
+    QString version;  // "Version 1.2" / "V 1.2": the release being built
     QString homepageButton;
     QString homepageTip;  // also what assistive tools say of the button
     QString okTip;

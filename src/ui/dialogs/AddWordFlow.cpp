@@ -35,6 +35,9 @@ void addWord(QWidget* main, Language language, const KnownWord& known, Dialogs& 
             dialogs.message(main, checkMessage(language, WordCheck::AlreadyKnown),
                             MsgStyle::Information, texts.doneTitle);
             return;
+        case AddWordResult::TooLarge:
+            dialogs.message(main, texts.full, MsgStyle::Information, texts.ruleTitle);
+            return;
         case AddWordResult::Failed:
             dialogs.message(main, texts.failure, MsgStyle::Warning, texts.failureTitle);
             return;

@@ -17,6 +17,8 @@ AddWordTexts addWordTexts(Language language) {
         .done =
             in({u" Das Wort wurde eingefügt.\r\n Es wird beim nächsten Programmstart verwendet.  ",
                 u" Done!\r\n The word will be available next program start.  "}),
+        .full = in({u" Der Wortschatz ist voll: er kann kein weiteres Wort aufnehmen.  ",
+                    u" The vocabulary is full: it cannot take another word.  "}),
         .failure = in({u"Fataler Fehler !  \r\nDaten können nicht geladen oder gespeichert werden.",
                        u"Fatal Error !  \r\nCan't load or write the vocabulary.  "}),
         .failureTitle = in({u"Kavrel: Fataler Fehler", u"Kavrel: Fatal Error"}),

@@ -15,6 +15,9 @@ struct AddWordTexts {
     QString ruleTitle;  // of the rule messages
     QString doneTitle;  // of "already known" and "done"
     QString done;
+    // The vocabulary file would grow past what a start can load; titled like
+    // the rule messages.
+    QString full;
     QString failure;
     QString failureTitle;
 };

@@ -2,6 +2,7 @@
 
 #include "topten/TopTen.h"
 #include "ui/dialogs/Flows.h"
+#include "ui/dialogs/Hourglass.h"
 #include "ui/dialogs/TopTenTexts.h"
 #include "ui/dialogs/TopTenWindow.h"
 
@@ -22,6 +23,9 @@ void showTopTen(QWidget* main, Language language) {
     const TopTenTable table = readTopTen(topTenFileName(), CountFrom::FirstLine);
     TopTenWindow* view = new TopTenWindow(main, language, table);
     view->show();
+    // It takes the focus, as a dialog does, so its keys and a screen reader
+    // are with it at once.
+    view->activateWindow();
 }
 
 void deleteTopTen(QWidget* main, Language language, Dialogs& dialogs) {
@@ -29,7 +33,8 @@ void deleteTopTen(QWidget* main, Language language, Dialogs& dialogs) {
     const MsgResult answer =
         dialogs.message(main, texts.deleteQuestion, MsgStyle::Question, texts.deleteTitle);
     if (answer != MsgResult::Yes) return;
-    kavrel::deleteTopTen(topTenFileName());  // failures are silent
+    // Failures are silent.
+    withHourglass([](const WhileWaiting& wait) { kavrel::deleteTopTen(topTenFileName(), wait); });
 }
 
 }  // namespace kavrel::dialogs

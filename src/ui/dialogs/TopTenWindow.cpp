@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "ui/art/PictureStore.h"
@@ -54,10 +55,11 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
       okButton_(new QPushButton(QStringLiteral("OK"), this)) {
     const TopTenTexts texts = topTenTexts(language);
     setObjectName(QStringLiteral("topTenWindow"));
-    // A window of its own with a fixed single border and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    // A tool window of the main window, with a fixed single border and no
+    // maximise button: it stays above the main window while the game goes on
+    // beside it, as an owned window does.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(5925, 5910));
     setWindowTitle(QStringLiteral("Kavrel Top 10"));
@@ -67,8 +69,6 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
     header("Name", QStringLiteral("Name:"), 600, 1455, Qt::AlignLeft | Qt::AlignVCenter);
     header("Words", wordsHeader + QLatin1Char(':'), 2880, 855, Qt::AlignCenter);
     header("Score", QStringLiteral("Score:"), 4080, 1335, Qt::AlignCenter);
-    const std::array<QString, 3> roles{QStringLiteral("Name"), wordsHeader,
-                                       QStringLiteral("Score")};
 
     for (int r = 1; r <= kRows; ++r) {
         QLabel* number = new QLabel(QStringLiteral("%1.").arg(r), this);
@@ -86,9 +86,9 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
             cell->setGeometry(twipsRect(column.left, rowTop(r), column.width, kRowHeight));
             cell->setAlignment(column.alignment);
             cell->setFont(sansFont(kTablePoints));
-            // A name is shown as typed, never read as markup.
+            // A name is shown as typed, never read as markup. A screen reader
+            // reads the text as shown, so an empty row sounds empty.
             cell->setTextFormat(Qt::PlainText);
-            cell->setAccessibleName(QStringLiteral("%1 %2").arg(roles[c]).arg(r));
             entryLabels_[index] = cell;
         }
     }
@@ -107,6 +107,9 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
     okButton_->setAccessibleDescription(okButton_->toolTip());
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it like OK, as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     fill(table);
     centreOver(this, main);

@@ -50,14 +50,12 @@ void AboutHelpTest::aboutTexts_data() {
     QTest::addColumn<QString>("okTip");
     QTest::addColumn<QString>("termsStart");
     QTest::newRow("German") << Language::German << "über Kavrel"
-                            << "Version 1.0"
-                            << "Homepage besuchen"
+                            << "Version " KAVREL_VERSION << "Homepage besuchen"
                             << "kavrel.codeberg.page besuchen"
                             << "Fenster schließen"
                             << "Kavrel ist freie Software";
     QTest::newRow("English") << Language::English << "about Kavrel"
-                             << "V 1.0"
-                             << "Visit Author's Homepage"
+                             << "V " KAVREL_VERSION << "Visit Author's Homepage"
                              << "kavrel.codeberg.page"
                              << "Close"
                              << "Kavrel is free software";

@@ -7,6 +7,7 @@
 #include "WorkDir.h"
 #include "platform/ScriptedDialogs.h"
 #include "ui/dialogs/Flows.h"
+#include "vocabulary/VocabularyFile.h"
 
 using namespace kavrel;
 using namespace kavrel::dialogs;
@@ -189,26 +190,49 @@ void AddWordTest::answers() {
     QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});  // no temporary file left
 }
 
+// A list three bytes under the largest a start can load.
+QByteArray fullVocabulary() {
+    QByteArray full(kMostVocabularyBytes - 3, 'A');
+    full[full.size() - 2] = '\r';
+    full[full.size() - 1] = '\n';
+    return full;
+}
+
 void AddWordTest::failureLeavesFileAndReportsFatal_data() {
     QTest::addColumn<Language>("language");
+    QTest::addColumn<QByteArray>("before");  // null: no file
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<MsgStyle>("style");
+    // No vocabulary file to read: the rewrite fails at its first step.
     QTest::newRow("German")
-        << Language::German
+        << Language::German << QByteArray()
         << "Fataler Fehler !  \r\nDaten können nicht geladen oder gespeichert werden."
-        << "Kavrel: Fataler Fehler";
-    QTest::newRow("English") << Language::English
+        << "Kavrel: Fataler Fehler" << MsgStyle::Warning;
+    QTest::newRow("English") << Language::English << QByteArray()
                              << "Fatal Error !  \r\nCan't load or write the vocabulary.  "
-                             << "Kavrel: Fatal Error";
+                             << "Kavrel: Fatal Error" << MsgStyle::Warning;
+    // The word would take the list past what a start can load: it is refused
+    // before anything is written, instead of "Done" and a vocabulary no start
+    // can load again.
+    QTest::newRow("German, full") << Language::German << fullVocabulary()
+                                  << " Der Wortschatz ist voll: er kann kein weiteres Wort "
+                                     "aufnehmen.  "
+                                  << "Fehler" << MsgStyle::Information;
+    QTest::newRow("English, full") << Language::English << fullVocabulary()
+                                   << " The vocabulary is full: it cannot take another word.  "
+                                   << "Error" << MsgStyle::Information;
 }
 
 void AddWordTest::failureLeavesFileAndReportsFatal() {
     QFETCH(Language, language);
+    QFETCH(QByteArray, before);
     QFETCH(QString, text);
     QFETCH(QString, title);
+    QFETCH(MsgStyle, style);
 
-    // No vocabulary file to read: the rewrite fails at its first step.
     WorkDir dir;
+    if (!before.isNull()) QVERIFY(WorkDir::write(vocabularyFile(language), before));
     QMainWindow main;
     ScriptedDialogs dialogs;
     dialogs.answerInput(QStringLiteral("maus"));
@@ -219,8 +243,13 @@ void AddWordTest::failureLeavesFileAndReportsFatal() {
     const ShownBox& box = dialogs.shown()[1];
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, title);
-    QCOMPARE(box.style, MsgStyle::Warning);
-    QVERIFY(dir.files().isEmpty());
+    QCOMPARE(box.style, style);
+    if (before.isNull()) {
+        QVERIFY(dir.files().isEmpty());
+    } else {
+        QCOMPARE(QFileInfo(vocabularyFile(language)).size(), before.size());
+        QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});
+    }
 }
 
 void AddWordTest::sameNewWordTwiceInOneRun_data() {

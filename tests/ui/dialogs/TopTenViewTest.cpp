@@ -1,5 +1,6 @@
 // The Top 10 view and the deletion of the table, through the menu flows.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -56,6 +57,8 @@ class TopTenViewTest : public QObject {
     void showsFile();
     void headersByLanguage_data();
     void headersByLanguage();
+    void entriesReadAsShown();
+    void toolWindowOfTheMainWindowClosedByEscape();
     void notRefreshedWhileOpenAndOneAtATime();
     void deletion_data();
     void deletion();
@@ -136,10 +139,60 @@ void TopTenViewTest::headersByLanguage() {
     QCOMPARE(view->findChild<QLabel*>("Words")->text(), words);
     QCOMPARE(view->findChild<QLabel*>("Score")->text(), "Score:");
     QCOMPARE(view->findChild<QPushButton*>("okButton")->toolTip(), tooltip);
-    // Every control can be told apart by assistive tools.
+    // Every other control can be told apart by assistive tools; the entries
+    // are read as they are shown.
     for (QWidget* child : view->findChildren<QWidget*>()) {
+        if (child->objectName().startsWith("entry")) continue;
         QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
     }
+}
+
+// A screen reader reads each entry as the view shows it, and an empty row as
+// empty: the rank, then nothing.
+void TopTenViewTest::entriesReadAsShown() {
+    WorkDir dir;
+    QVERIFY(WorkDir::write(kTopFile, topTenFile({{"Anna", 0, 0}})));
+    QMainWindow main;
+    showTopTen(&main, Language::German);
+    TopTenWindow* view = openView(main);
+    QVERIFY(view);
+    const auto read = [&](const QString& name) {
+        QAccessibleInterface* label =
+            QAccessible::queryAccessibleInterface(view->findChild<QLabel*>(name));
+        return label->text(QAccessible::Name);
+    };
+    QCOMPARE(read("rank1"), "Platz 1");
+    QCOMPARE((QStringList{read("entry0"), read("entry1"), read("entry2")}),
+             (QStringList{"Anna", "0", "0"}));
+    QCOMPARE(read("rank2"), "Platz 2");
+    QCOMPARE((QStringList{read("entry3"), read("entry4"), read("entry5")}),
+             (QStringList{"", "", ""}));
+}
+
+// The view stays above the main window, which owns it, opens centred over it,
+// and Escape closes it as OK does.
+void TopTenViewTest::toolWindowOfTheMainWindowClosedByEscape() {
+    WorkDir dir;
+    QMainWindow main;
+    main.setGeometry(100, 100, 550, 455);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    showTopTen(&main, Language::English);
+    TopTenWindow* view = openView(main);
+    QVERIFY(view);
+    QCOMPARE(view->windowType(), Qt::Tool);
+    QCOMPARE(view->parentWidget(), &main);
+    QVERIFY(!view->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(view->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    // Centred to the pixel; two sizes of odd and even width may round apart.
+    QVERIFY((view->frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <=
+            4);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(main.findChildren<TopTenWindow*>().isEmpty());
 }
 
 void TopTenViewTest::notRefreshedWhileOpenAndOneAtATime() {

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/art/Palette.h"
 
@@ -47,6 +49,31 @@ inline QRgb colourOf(char c) {
 // The picture number of a store name's digits: "B12" -> 12.
 inline int pictureOf(const QString& name) {
     return name.mid(1).toInt();
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21, from their relative
+// luminance (sRGB channels linearised).
+inline double contrastRatio(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int channel) {
+            const double v = channel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How many pixels differ between two pictures of one size at a contrast of
+// `ratio` or more: the measure of a focus indicator's area.
+inline int changedAtContrast(const QImage& before, const QImage& after, double ratio = 3.0) {
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (contrastRatio(before.pixel(x, y), after.pixel(x, y)) >= ratio) ++changed;
+    return changed;
 }
 
 }  // namespace kavrel::test
