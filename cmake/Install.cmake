@@ -1,5 +1,5 @@
-# Installing Kavrel and packaging it as a Debian package. The layout is the one
-# Debian asks of games: programs the player starts in games/, the game's
+# Installing Kavrel; debian/ packages what these rules install. The layout is
+# the one Debian asks of games: programs the player starts in games/, the game's
 # static data in share/games/<game>, its private programs and libraries in
 # lib/games/<game>.
 #
@@ -21,7 +21,10 @@ set(KAVREL_GAMES_DIR games CACHE STRING "Where the kavrel command goes, relative
 set(KAVREL_EXE_DIR lib/games/kavrel)
 set(KAVREL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/kavrel)
 set(KAVREL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kavrel)
-set(KAVREL_MAINTAINER "The Kavrel contributors <dev@kavrel.invalid>")
+# The maintainer of the changelog made from NEWS, as debian/control names it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/control KAVREL_MAINTAINER REGEX "^Maintainer: "
+     LIMIT_COUNT 1)
+string(REGEX REPLACE "^Maintainer: " "" KAVREL_MAINTAINER "${KAVREL_MAINTAINER}")
 
 install(TARGETS kavrel RUNTIME DESTINATION ${KAVREL_EXE_DIR})
 install(TARGETS kavrel_sound LIBRARY DESTINATION ${KAVREL_EXE_DIR})
@@ -44,7 +47,7 @@ install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/kavrel DESTINATION ${KAVREL_GAM
 # licence notices go with the documentation instead.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${KAVREL_DATA_DIR}
         PATTERN licenses EXCLUDE)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${KAVREL_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${KAVREL_DOC_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/licenses/ DESTINATION ${KAVREL_DOC_DIR})
 
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseNotes.cmake)
@@ -80,5 +83,3 @@ if(TARGET kavrel_art_export)
 else()
   message(WARNING "kavrel_art_export is missing: the install has no program icon")
 endif()
-
-include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)

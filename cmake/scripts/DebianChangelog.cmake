@@ -1,6 +1,8 @@
-# cmake -DNEWS=<NEWS> -DOUTPUT=<changelog.gz> -DGZIP=<gzip> -DPACKAGE=<name>
+# cmake -DNEWS=<NEWS> -DOUTPUT=<changelog[.gz]> [-DGZIP=<gzip>] -DPACKAGE=<name>
 #       -DMAINTAINER=<"Name <address>"> -P DebianChangelog.cmake
-# Writes NEWS as a Debian changelog, newest release first. Written here since
+# Writes NEWS as a Debian changelog, newest release first: compressed when
+# OUTPUT ends in .gz (for the installed documentation), as plain text
+# otherwise (debian/changelog, tools/package/debian_changelog.sh). Written here since
 # no tool in Debian turns release notes into a changelog without a person at
 # the keyboard (dch asks and edits interactively). Each " * " item of NEWS
 # becomes an item of the entry, its lines kept as written and indented by
@@ -40,6 +42,10 @@ kavrel_close_entry()
 string(REGEX REPLACE "\n\n$" "\n" _text "${_text}")
 string(REPLACE "<semicolon>" ";" _text "${_text}")
 
+if(NOT OUTPUT MATCHES "\\.gz$")
+  file(WRITE ${OUTPUT} "${_text}")
+  return()
+endif()
 file(WRITE ${OUTPUT}.txt "${_text}")
 execute_process(COMMAND ${GZIP} -9 -n -c INPUT_FILE ${OUTPUT}.txt OUTPUT_FILE ${OUTPUT}
                 COMMAND_ERROR_IS_FATAL ANY)

@@ -18,18 +18,9 @@ root=$work/root
 out=$work/out
 mkdir -p "$out"
 
-command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
-# The fresh root uses the same Debian mirror as this machine's own apt.
-host_sources=$(ls /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
-mirror=${KAVREL_DEBIAN_MIRROR:-$(awk '/^URIs:/ { print $2; exit }' "$host_sources")}
-[ -n "$mirror" ] || { echo "No Debian mirror found; set KAVREL_DEBIAN_MIRROR" >&2; exit 1; }
-[ -x "$root/bin/sh" ] || debootstrap --variant=minbase bookworm "$root" "$mirror"
-
+kavrel_make_root "$root"
 trap 'kavrel_unmount_root "$root"' EXIT
 kavrel_mount_root "$root"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-rm -f "$root/etc/apt/sources.list"
-cp "$host_sources" "$root/etc/apt/sources.list.d/"
 
 cp "$deb" "$root/tmp/kavrel.deb"
 chroot "$root" sh -c '
