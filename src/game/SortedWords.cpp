@@ -36,7 +36,7 @@ bool descends(std::string_view word, std::string_view previous, std::size_t shar
 
 // Words given back at once: a few pages of them, not one at a time, and so
 // few that those still held in each run do not add up to much.
-constexpr std::uint32_t kReleaseStep = 1024;
+constexpr std::uint32_t kGiveBackStep = 1024;
 
 }  // namespace
 
@@ -122,7 +122,7 @@ bool SortedWords::next() {
     word_ = head.word;
     position_ = head.position;
     // The word given now stays readable until the next call.
-    if (consumed_) releasePassed(runs_[head.run], head.position);
+    if (consumed_) giveBackPassed(runs_[head.run], head.position);
     if (const std::optional<Head> next = advance(head.run)) {
         heap_.front() = *next;
     } else {
@@ -133,12 +133,12 @@ bool SortedWords::next() {
     return true;
 }
 
-void SortedWords::releasePassed(Run& run, std::uint32_t head) {
-    if (head - run.released < kReleaseStep) return;
+void SortedWords::giveBackPassed(Run& run, std::uint32_t head) {
+    if (head - run.givenBack < kGiveBackStep) return;
     // From the run's start each time: a step's words seldom fill whole
     // pages, and only whole pages are given back.
-    consumed_->release(run.start, head);
-    run.released = head;
+    consumed_->giveBackWords(run.start, head);
+    run.givenBack = head;
 }
 
 }  // namespace kavrel

@@ -24,7 +24,7 @@ class SortedWords {
   public:
     // With `consumed` (the same vocabulary as `words`), the memory of the
     // words already passed is given back as the merge goes on
-    // (Vocabulary::release), so that the words and a structure built from
+    // (Vocabulary::giveBackWords), so that the words and a structure built from
     // them need not be resident at once; they can then not be read
     // afterwards.
     explicit SortedWords(const Vocabulary& words, Vocabulary* consumed = nullptr);
@@ -53,7 +53,7 @@ class SortedWords {
         std::uint32_t next = 0;  // the word after the head
         std::uint32_t end = 0;
         std::uint32_t start = 0;
-        std::uint32_t released = 0;  // words before this one are given back
+        std::uint32_t givenBack = 0;  // words before this one are given back
     };
     struct Head {
         std::uint64_t key = 0;  // the first bytes of the word, for a quick order
@@ -69,7 +69,7 @@ class SortedWords {
     static bool before(const Head& a, const Head& b);
     // Restores the heap below i, the first word on top.
     void siftDown(std::size_t i);
-    void releasePassed(Run& run, std::uint32_t head);
+    void giveBackPassed(Run& run, std::uint32_t head);
 
     const Vocabulary& words_;
     Vocabulary* consumed_;

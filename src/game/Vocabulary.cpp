@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/ReleaseMemory.h"
+#include "game/PageGiveBack.h"
 
 namespace kavrel {
 
@@ -17,17 +17,21 @@ Vocabulary Vocabulary::adopt(std::string bytes, std::vector<std::uint32_t> ends)
     const std::size_t used = ends.empty() ? 0 : ends.back();
     if (used > bytes.size()) throw std::length_error("vocabulary ends past its bytes");
     bytes.resize(used);
-    releaseMemory(bytes.data() + used + 1, bytes.data() + bytes.capacity());
+    giveBackPages(bytes.data() + used + 1, bytes.data() + bytes.capacity());
     words.bytes_ = std::move(bytes);
     words.ends_ = std::move(ends);
     return words;
 }
 
-void Vocabulary::release(std::size_t first, std::size_t end) {
+void Vocabulary::giveBackWords(std::size_t first, std::size_t end) {
     if (first >= end || end > size()) return;
-    // ends_[end - 1] is where word `end` begins, so it is kept.
-    releaseMemory(&ends_[first], &ends_[end - 1]);
-    releaseMemory((*this)[first].data(), (*this)[end - 1].data() + (*this)[end - 1].size());
+    // Both byte offsets are read before any page goes: the ends of the words
+    // given back may lie in those pages. ends_[first - 1] and ends_[end - 1],
+    // where the words before and after the range end and begin, are kept.
+    const char* const from = bytes_.data() + (first == 0 ? 0 : ends_[first - 1]);
+    const char* const to = bytes_.data() + ends_[end - 1];
+    giveBackPages(&ends_[first], &ends_[end - 1]);
+    giveBackPages(from, to);
 }
 
 void Vocabulary::reserve(std::size_t words, std::size_t bytes) {

@@ -18,7 +18,7 @@ class Vocabulary {
 
     // Takes `bytes` as the words' buffer: word i is bytes[ends[i - 1],
     // ends[i]), ends ascending. Bytes past the last end are dropped and their
-    // memory released, so a file's buffer can hold its own words in place.
+    // memory given back, so a file's buffer can hold its own words in place.
     static Vocabulary adopt(std::string bytes, std::vector<std::uint32_t> ends);
 
     void reserve(std::size_t words, std::size_t bytes);
@@ -38,8 +38,10 @@ class Vocabulary {
 
     // Gives back the memory of the words [first, end) for a reader that
     // passes through them once: they, and only they, must not be read
-    // afterwards. Word `end` and those after it stay readable.
-    void release(std::size_t first, std::size_t end);
+    // afterwards. Word `end` and those after it stay readable. Nothing
+    // happens unless first < end <= size(); a range may be given back again,
+    // or grown from the same first word.
+    void giveBackWords(std::size_t first, std::size_t end);
 
   private:
     std::string bytes_;

@@ -8,6 +8,6 @@ namespace kavrel {
 // The whole pages inside [begin, end) read as zeros afterwards, and take no
 // room in RAM until written again. Does nothing where the system offers no
 // way to do this.
-void releaseMemory(const void* begin, const void* end);
+void giveBackPages(const void* begin, const void* end);
 
 }  // namespace kavrel

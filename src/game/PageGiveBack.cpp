@@ -1,17 +1,17 @@
-#include "game/ReleaseMemory.h"
+#include "game/PageGiveBack.h"
 
 #include <cstdint>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
 #include <unistd.h>
-#define KAVREL_CAN_RELEASE 1
+#define KAVREL_CAN_GIVE_BACK 1
 #endif
 
 namespace kavrel {
 
-void releaseMemory(const void* begin, const void* end) {
-#ifdef KAVREL_CAN_RELEASE
+void giveBackPages(const void* begin, const void* end) {
+#ifdef KAVREL_CAN_GIVE_BACK
     static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto from = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
     const auto to = reinterpret_cast<std::uintptr_t>(end) / page * page;
