@@ -7,7 +7,7 @@ namespace kavrel {
 
 class QtDialogs final : public Dialogs {
   public:
-    MsgResult message(QWidget* parent, const QString& text, MsgStyle style,
+    BoxAnswer message(QWidget* parent, const QString& text, BoxStyle style,
                       const QString& title) override;
     QString input(QWidget* parent, const QString& prompt, const QString& title) override;
 };

@@ -16,14 +16,14 @@ struct ShownBox {
     enum class Kind { Message, Input };
     Kind kind = Kind::Message;
     QString text;  // the message text, or the input box's prompt, as passed
-    MsgStyle style = MsgStyle::Information;  // messages only
+    BoxStyle style = BoxStyle::Information;  // messages only
     QString title;
 };
 
 class ScriptedDialogs final : public Dialogs {
   public:
     // Answers for the next message boxes, in order.
-    void answerMessage(MsgResult result) { messageAnswers_.push_back(result); }
+    void answerMessage(BoxAnswer result) { messageAnswers_.push_back(result); }
     // Answers for the next input boxes, in order; "" stands for Cancel.
     void answerInput(QString text) { inputAnswers_.push_back(std::move(text)); }
 
@@ -38,20 +38,20 @@ class ScriptedDialogs final : public Dialogs {
     // at the program while the box would be open.
     std::function<void(const ShownBox&)> onShow;
 
-    MsgResult message(QWidget*, const QString& text, MsgStyle style,
+    BoxAnswer message(QWidget*, const QString& text, BoxStyle style,
                       const QString& title) override {
         record({ShownBox::Kind::Message, text, style, title});
         if (messageAnswers_.empty()) {
             ++unscripted_;
             return closedAnswer(style);
         }
-        const MsgResult answer = messageAnswers_.front();
+        const BoxAnswer answer = messageAnswers_.front();
         messageAnswers_.pop_front();
         return answer;
     }
 
     QString input(QWidget*, const QString& prompt, const QString& title) override {
-        record({ShownBox::Kind::Input, prompt, MsgStyle::Information, title});
+        record({ShownBox::Kind::Input, prompt, BoxStyle::Information, title});
         if (inputAnswers_.empty()) {
             ++unscripted_;
             return QString();
@@ -62,14 +62,14 @@ class ScriptedDialogs final : public Dialogs {
     }
 
   private:
-    static MsgResult closedAnswer(MsgStyle style) {
+    static BoxAnswer closedAnswer(BoxStyle style) {
         switch (style) {
-            case MsgStyle::Question:
-                return MsgResult::No;
-            case MsgStyle::WarningOkCancel:
-                return MsgResult::Cancel;
+            case BoxStyle::Question:
+                return BoxAnswer::No;
+            case BoxStyle::WarningOkCancel:
+                return BoxAnswer::Cancel;
             default:
-                return MsgResult::Ok;
+                return BoxAnswer::Ok;
         }
     }
 
@@ -78,7 +78,7 @@ class ScriptedDialogs final : public Dialogs {
         if (onShow) onShow(box);
     }
 
-    std::deque<MsgResult> messageAnswers_;
+    std::deque<BoxAnswer> messageAnswers_;
     std::deque<QString> inputAnswers_;
     std::vector<ShownBox> shown_;
     int unscripted_ = 0;

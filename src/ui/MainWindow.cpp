@@ -212,7 +212,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (closing_) return;
     closing_ = true;
     const MessageText goodbye = goodbyeMessage(language());
-    services_.dialogs->message(this, goodbye.text, MsgStyle::Information, goodbye.title);
+    services_.dialogs->message(this, goodbye.text, BoxStyle::Information, goodbye.title);
     if (services_.endProgram) services_.endProgram(EXIT_SUCCESS);
 }
 

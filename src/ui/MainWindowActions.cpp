@@ -41,7 +41,7 @@ void MainWindow::onLanguageChosen(Language chosen) {
     if (chosen == language_) return;
     if (!writeLanguageFile(languageFileName(), chosen)) return;  // silently, as with the dialog
     const MessageText message = languageChosenMessage(chosen);
-    services_.dialogs->message(this, message.text, MsgStyle::Information, message.title);
+    services_.dialogs->message(this, message.text, BoxStyle::Information, message.title);
 }
 
 void MainWindow::onShowTopTen() {

@@ -109,7 +109,7 @@ bool MainWindow::prepareSearch() {
 
 void MainWindow::vocabularyFailed() {
     const MessageText fatal = vocabularyFatalMessage(language_);
-    services_.dialogs->message(nullptr, fatal.text, MsgStyle::Warning, fatal.title);
+    services_.dialogs->message(nullptr, fatal.text, BoxStyle::Warning, fatal.title);
 }
 
 void MainWindow::applyEnglishTexts() {

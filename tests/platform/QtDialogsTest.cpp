@@ -25,7 +25,7 @@ struct Seen {
 
 // Shows a box of `style`, notes what it looked like, then presses `press`
 // (or closes the box when `press` is NoButton).
-MsgResult showAndAnswer(MsgStyle style, QMessageBox::StandardButton press, Seen& seen) {
+BoxAnswer showAndAnswer(BoxStyle style, QMessageBox::StandardButton press, Seen& seen) {
     whenModalOpens([&seen, press](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
@@ -44,11 +44,11 @@ MsgResult showAndAnswer(MsgStyle style, QMessageBox::StandardButton press, Seen&
 
 struct StyleCase {
     const char* name;
-    MsgStyle style;
+    BoxStyle style;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton press;
-    MsgResult result;
+    BoxAnswer result;
 };
 
 class QtMessageBox : public ::testing::TestWithParam<StyleCase> {};
@@ -71,22 +71,22 @@ constexpr auto kClose = QMessageBox::NoButton;
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, QtMessageBox,
-    ::testing::Values(StyleCase{"InformationOk", MsgStyle::Information, QMessageBox::Information,
-                                kOk, kOk, MsgResult::Ok},
-                      StyleCase{"WarningOk", MsgStyle::Warning, QMessageBox::Warning, kOk, kOk,
-                                MsgResult::Ok},
-                      StyleCase{"QuestionYes", MsgStyle::Question, QMessageBox::Question,
-                                kYes | kNo, kYes, MsgResult::Yes},
-                      StyleCase{"QuestionNo", MsgStyle::Question, QMessageBox::Question, kYes | kNo,
-                                kNo, MsgResult::No},
-                      StyleCase{"QuestionClosed", MsgStyle::Question, QMessageBox::Question,
-                                kYes | kNo, kClose, MsgResult::No},
-                      StyleCase{"OkCancelOk", MsgStyle::WarningOkCancel, QMessageBox::Warning,
-                                kOk | kCancel, kOk, MsgResult::Ok},
-                      StyleCase{"OkCancelCancel", MsgStyle::WarningOkCancel, QMessageBox::Warning,
-                                kOk | kCancel, kCancel, MsgResult::Cancel},
-                      StyleCase{"OkCancelClosed", MsgStyle::WarningOkCancel, QMessageBox::Warning,
-                                kOk | kCancel, kClose, MsgResult::Cancel}),
+    ::testing::Values(StyleCase{"InformationOk", BoxStyle::Information, QMessageBox::Information,
+                                kOk, kOk, BoxAnswer::Ok},
+                      StyleCase{"WarningOk", BoxStyle::Warning, QMessageBox::Warning, kOk, kOk,
+                                BoxAnswer::Ok},
+                      StyleCase{"QuestionYes", BoxStyle::Question, QMessageBox::Question,
+                                kYes | kNo, kYes, BoxAnswer::Yes},
+                      StyleCase{"QuestionNo", BoxStyle::Question, QMessageBox::Question, kYes | kNo,
+                                kNo, BoxAnswer::No},
+                      StyleCase{"QuestionClosed", BoxStyle::Question, QMessageBox::Question,
+                                kYes | kNo, kClose, BoxAnswer::No},
+                      StyleCase{"OkCancelOk", BoxStyle::WarningOkCancel, QMessageBox::Warning,
+                                kOk | kCancel, kOk, BoxAnswer::Ok},
+                      StyleCase{"OkCancelCancel", BoxStyle::WarningOkCancel, QMessageBox::Warning,
+                                kOk | kCancel, kCancel, BoxAnswer::Cancel},
+                      StyleCase{"OkCancelClosed", BoxStyle::WarningOkCancel, QMessageBox::Warning,
+                                kOk | kCancel, kClose, BoxAnswer::Cancel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 QString typeIntoInputBox(const QString& typed, bool accept, QString& prompt, QString& title,
@@ -148,18 +148,18 @@ TEST(WithQtLineBreaks, CrAloneOrWithLf) {
 
 TEST(ScriptedDialogs, RecordsBoxesAndAnswersInOrder) {
     ScriptedDialogs dialogs;
-    dialogs.answerMessage(MsgResult::Yes);
+    dialogs.answerMessage(BoxAnswer::Yes);
     dialogs.answerInput("HAUS");
     int seenDuringShow = 0;
     dialogs.onShow = [&](const ShownBox&) { ++seenDuringShow; };
 
-    EXPECT_EQ(dialogs.message(nullptr, "Frage?", MsgStyle::Question, "Frage"), MsgResult::Yes);
+    EXPECT_EQ(dialogs.message(nullptr, "Frage?", BoxStyle::Question, "Frage"), BoxAnswer::Yes);
     EXPECT_EQ(dialogs.input(nullptr, "Wort:", "Titel"), "HAUS");
     EXPECT_EQ(dialogs.unscripted(), 0);
     // Nothing queued: answers as if closed or cancelled, and counts it.
-    EXPECT_EQ(dialogs.message(nullptr, "x", MsgStyle::Question, "t"), MsgResult::No);
-    EXPECT_EQ(dialogs.message(nullptr, "x", MsgStyle::WarningOkCancel, "t"), MsgResult::Cancel);
-    EXPECT_EQ(dialogs.message(nullptr, "x", MsgStyle::Information, "t"), MsgResult::Ok);
+    EXPECT_EQ(dialogs.message(nullptr, "x", BoxStyle::Question, "t"), BoxAnswer::No);
+    EXPECT_EQ(dialogs.message(nullptr, "x", BoxStyle::WarningOkCancel, "t"), BoxAnswer::Cancel);
+    EXPECT_EQ(dialogs.message(nullptr, "x", BoxStyle::Information, "t"), BoxAnswer::Ok);
     EXPECT_EQ(dialogs.input(nullptr, "x", "t"), "");
     EXPECT_EQ(dialogs.unscripted(), 4);
 
@@ -167,7 +167,7 @@ TEST(ScriptedDialogs, RecordsBoxesAndAnswersInOrder) {
     EXPECT_EQ(seenDuringShow, 6);
     EXPECT_EQ(dialogs.shown()[0].kind, ShownBox::Kind::Message);
     EXPECT_EQ(dialogs.shown()[0].text, "Frage?");
-    EXPECT_EQ(dialogs.shown()[0].style, MsgStyle::Question);
+    EXPECT_EQ(dialogs.shown()[0].style, BoxStyle::Question);
     EXPECT_EQ(dialogs.shown()[0].title, "Frage");
     EXPECT_EQ(dialogs.shown()[1].kind, ShownBox::Kind::Input);
     EXPECT_EQ(dialogs.shown()[1].text, "Wort:");

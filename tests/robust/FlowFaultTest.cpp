@@ -103,7 +103,7 @@ TEST_P(InWorkDir, AddWord) {
     ASSERT_EQ(dialogs.shown().size(), 2u);  // the input box, then the answer
     if (fails()) {
         EXPECT_EQ(dialogs.shown()[1].title, "Kavrel: Fatal Error");
-        EXPECT_EQ(dialogs.shown()[1].style, MsgStyle::Warning);
+        EXPECT_EQ(dialogs.shown()[1].style, BoxStyle::Warning);
         EXPECT_EQ(bytesOf("English.ix"), kVocabulary);
     } else {
         EXPECT_EQ(dialogs.shown()[1].title, "Add Word");

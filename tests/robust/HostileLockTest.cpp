@@ -90,7 +90,7 @@ TEST_P(HostileLock, AddingAWordSaysTheVocabularyCannotBeWritten) {
 
 TEST_P(HostileLock, DeletingTheTopTenLeavesIt) {
     prepare("Kavrel.top", kTopTen);
-    dialogs_.answerMessage(MsgResult::Yes);
+    dialogs_.answerMessage(BoxAnswer::Yes);
     dialogs::deleteTopTen(&main_, Language::German, dialogs_);
     EXPECT_EQ(dialogs_.shown().size(), 1u);  // the question, and nothing after it
     EXPECT_EQ(WorkDir::read("Kavrel.top"), kTopTen);

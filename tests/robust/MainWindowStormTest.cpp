@@ -378,7 +378,7 @@ class MainWindowStorm : public ::testing::Test {
         const bool yes = roll(2);
         log(yes ? "delete yes" : "delete no");
         const QByteArray before = bytesOf(topTenFileName());
-        dialogs_.answerMessage(yes ? MsgResult::Yes : MsgResult::No);
+        dialogs_.answerMessage(yes ? BoxAnswer::Yes : BoxAnswer::No);
         w().menu().clearTopTenAction->trigger();
         if (yes) {
             ASSERT_FALSE(QFile::exists(topTenFileName()));

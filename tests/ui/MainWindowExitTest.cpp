@@ -63,7 +63,7 @@ void MainWindowExitTest::everyClosingSaysGoodbye() {
     const ShownBox& box = f.dialogs.shown().front();
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, title);
-    QCOMPARE(box.style, MsgStyle::Information);
+    QCOMPARE(box.style, BoxStyle::Information);
     QCOMPARE(endsWhileBoxOpen, 0);  // the program ends after the box, not before
     QCOMPARE(f.programEnds, 1);
 }
@@ -74,7 +74,7 @@ void MainWindowExitTest::goodbyeComesOnceAndCannotBeCancelled() {
     MainWindow& w = f.start();
     w.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    f.dialogs.answerMessage(MsgResult::Cancel);  // whatever the box answers
+    f.dialogs.answerMessage(BoxAnswer::Cancel);  // whatever the box answers
     QVERIFY(w.close());
     QVERIFY(!w.isVisible());
     // Ending the program may close the window once more: no second goodbye.

@@ -198,7 +198,7 @@ void MainWindowMenuTest::languageItemsOnlyStoreTheNextStart() {
     QCOMPARE(f.read("Kavrel.ini"), otherWord);
     QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
     const ShownBox& box = f.dialogs.shown().back();
-    QCOMPARE(box.style, MsgStyle::Information);
+    QCOMPARE(box.style, BoxStyle::Information);
     if (englishRun) {
         QCOMPARE(
             box.text,
@@ -239,14 +239,14 @@ void MainWindowMenuTest::topTenDeletionAsks() {
     f.germanFiles();
     MainWindow& w = f.start();
     f.write("Kavrel.top", " 1 \r\nGast,1,9\r\n");
-    f.dialogs.answerMessage(MsgResult::No);
+    f.dialogs.answerMessage(BoxAnswer::No);
     w.menu().clearTopTenAction->trigger();
     QVERIFY(QFile::exists("Kavrel.top"));
-    f.dialogs.answerMessage(MsgResult::Yes);
+    f.dialogs.answerMessage(BoxAnswer::Yes);
     w.menu().clearTopTenAction->trigger();
     QVERIFY(!QFile::exists("Kavrel.top"));
     QCOMPARE(f.dialogs.shown().size(), std::size_t(2));
-    QCOMPARE(f.dialogs.shown().front().style, MsgStyle::Question);
+    QCOMPARE(f.dialogs.shown().front().style, BoxStyle::Question);
     QCOMPARE(f.dialogs.shown().front().title, QStringLiteral("Frage"));
 }
 

@@ -108,7 +108,7 @@ void MainWindowOutOfMemoryTest::indexThatDoesNotFitEndsWithTheVocabularyStatus()
     QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
     QCOMPARE(f.dialogs.shown().front().text, text);
     QCOMPARE(f.dialogs.shown().front().title, title);
-    QCOMPARE(f.dialogs.shown().front().style, MsgStyle::Warning);
+    QCOMPARE(f.dialogs.shown().front().style, BoxStyle::Warning);
     QCOMPARE(f.programEnds, 1);
     QCOMPARE(f.exitStatus, 1);  // as when the vocabulary file cannot be loaded
 }

@@ -308,7 +308,7 @@ void MainWindowStartUpTest::missingVocabularyEndsBeforeTheWindowIsShown() {
     const ShownBox& box = f.dialogs.shown().front();
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, title);
-    QCOMPARE(box.style, MsgStyle::Warning);
+    QCOMPARE(box.style, BoxStyle::Warning);
     QVERIFY(!w.isVisible());
     // The window is discarded unshown: no goodbye, and the program's end is main's.
     f.window.reset();

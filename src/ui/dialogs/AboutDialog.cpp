@@ -188,9 +188,9 @@ void AboutDialog::nameForAssistiveTools() {
 }
 
 void AboutDialog::askToVisitHomepage() {
-    const MsgResult answer = dialogs_.message(
-        this, texts_.homepageQuestion, MsgStyle::WarningOkCancel, QStringLiteral("Internet"));
-    if (answer != MsgResult::Ok) return;
+    const BoxAnswer answer = dialogs_.message(
+        this, texts_.homepageQuestion, BoxStyle::WarningOkCancel, QStringLiteral("Internet"));
+    if (answer != BoxAnswer::Ok) return;
     if (openAddress_) openAddress_(QString(kHomepageAddress));
 }
 

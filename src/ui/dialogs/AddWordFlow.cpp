@@ -16,11 +16,11 @@ void addWord(QWidget* main, Language language, const KnownWord& known, Dialogs& 
         case WordCheck::Accepted:
             break;
         case WordCheck::AlreadyKnown:
-            dialogs.message(main, checkMessage(language, word.check), MsgStyle::Information,
+            dialogs.message(main, checkMessage(language, word.check), BoxStyle::Information,
                             texts.doneTitle);
             return;
         default:
-            dialogs.message(main, checkMessage(language, word.check), MsgStyle::Information,
+            dialogs.message(main, checkMessage(language, word.check), BoxStyle::Information,
                             texts.ruleTitle);
             return;
     }
@@ -29,17 +29,17 @@ void addWord(QWidget* main, Language language, const KnownWord& known, Dialogs& 
         [&](const WhileWaiting& wait) { return addWordToFile(file, word.bytes, wait); });
     switch (added) {
         case AddWordResult::Added:
-            dialogs.message(main, texts.done, MsgStyle::Information, texts.doneTitle);
+            dialogs.message(main, texts.done, BoxStyle::Information, texts.doneTitle);
             return;
         case AddWordResult::AlreadyInFile:
             dialogs.message(main, checkMessage(language, WordCheck::AlreadyKnown),
-                            MsgStyle::Information, texts.doneTitle);
+                            BoxStyle::Information, texts.doneTitle);
             return;
         case AddWordResult::TooLarge:
-            dialogs.message(main, texts.full, MsgStyle::Information, texts.ruleTitle);
+            dialogs.message(main, texts.full, BoxStyle::Information, texts.ruleTitle);
             return;
         case AddWordResult::Failed:
-            dialogs.message(main, texts.failure, MsgStyle::Warning, texts.failureTitle);
+            dialogs.message(main, texts.failure, BoxStyle::Warning, texts.failureTitle);
             return;
     }
 }

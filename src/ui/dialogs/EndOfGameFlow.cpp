@@ -13,7 +13,7 @@ namespace {
 
 void reportWriteFailure(QWidget* main, Language language, Dialogs& dialogs) {
     const EndOfGameTexts texts = endOfGameTexts(language);
-    dialogs.message(main, texts.writeFailure, MsgStyle::Warning, texts.writeFailureTitle);
+    dialogs.message(main, texts.writeFailure, BoxStyle::Warning, texts.writeFailureTitle);
 }
 
 // NameEntryDialog: the name as typed, "Kavrel" for an empty field, never a name the

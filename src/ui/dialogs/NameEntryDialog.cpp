@@ -72,7 +72,7 @@ void NameEntryDialog::acceptName() {
     if (name.isEmpty()) name = kDefaultName;
     if (fits_ && !fits_(name)) {
         const EndOfGameTexts texts = endOfGameTexts(language_);
-        dialogs_.message(this, texts.nameRefused, MsgStyle::Information, texts.nameRefusedTitle);
+        dialogs_.message(this, texts.nameRefused, BoxStyle::Information, texts.nameRefusedTitle);
         nameField_->setFocus();
         return;
     }

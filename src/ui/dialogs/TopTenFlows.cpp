@@ -30,9 +30,9 @@ void showTopTen(QWidget* main, Language language) {
 
 void deleteTopTen(QWidget* main, Language language, Dialogs& dialogs) {
     const TopTenTexts texts = topTenTexts(language);
-    const MsgResult answer =
-        dialogs.message(main, texts.deleteQuestion, MsgStyle::Question, texts.deleteTitle);
-    if (answer != MsgResult::Yes) return;
+    const BoxAnswer answer =
+        dialogs.message(main, texts.deleteQuestion, BoxStyle::Question, texts.deleteTitle);
+    if (answer != BoxAnswer::Yes) return;
     // Failures are silent.
     withHourglass([](const WhileWaiting& wait) { kavrel::deleteTopTen(topTenFileName(), wait); });
 }

@@ -111,7 +111,7 @@ void AboutHelpTest::aboutTexts() {
 
 void AboutHelpTest::homepageQuestion_data() {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<MsgResult>("answer");
+    QTest::addColumn<BoxAnswer>("answer");
     QTest::addColumn<QString>("question");
     QTest::addColumn<bool>("opened");
 
@@ -131,15 +131,15 @@ void AboutHelpTest::homepageQuestion_data() {
         " This website will be visited:\r"
         "\r"
         " kavrel.codeberg.page\r");
-    QTest::newRow("German Cancel") << Language::German << MsgResult::Cancel << german << false;
-    QTest::newRow("German OK") << Language::German << MsgResult::Ok << german << true;
-    QTest::newRow("English Cancel") << Language::English << MsgResult::Cancel << english << false;
-    QTest::newRow("English OK") << Language::English << MsgResult::Ok << english << true;
+    QTest::newRow("German Cancel") << Language::German << BoxAnswer::Cancel << german << false;
+    QTest::newRow("German OK") << Language::German << BoxAnswer::Ok << german << true;
+    QTest::newRow("English Cancel") << Language::English << BoxAnswer::Cancel << english << false;
+    QTest::newRow("English OK") << Language::English << BoxAnswer::Ok << english << true;
 }
 
 void AboutHelpTest::homepageQuestion() {
     QFETCH(Language, language);
-    QFETCH(MsgResult, answer);
+    QFETCH(BoxAnswer, answer);
     QFETCH(QString, question);
     QFETCH(bool, opened);
 
@@ -161,7 +161,7 @@ void AboutHelpTest::homepageQuestion() {
     const ShownBox& box = dialogs.shown().front();
     QCOMPARE(box.text, question);
     QCOMPARE(box.title, "Internet");
-    QCOMPARE(box.style, MsgStyle::WarningOkCancel);
+    QCOMPARE(box.style, BoxStyle::WarningOkCancel);
     QCOMPARE(openedAddresses,
              opened ? QStringList{"https://kavrel.codeberg.page/"} : QStringList{});
 }
@@ -188,7 +188,7 @@ void AboutHelpTest::enterPressesTheFocusedButton() {
 
     QMainWindow main;
     ScriptedDialogs dialogs;
-    dialogs.answerMessage(MsgResult::Cancel);
+    dialogs.answerMessage(BoxAnswer::Cancel);
     ScriptedModal modal;
     modal.then([&](QDialog& about) {
         about.show();

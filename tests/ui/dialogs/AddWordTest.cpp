@@ -184,7 +184,7 @@ void AddWordTest::answers() {
         QCOMPARE(shown[1].kind, ShownBox::Kind::Message);
         QCOMPARE(shown[1].text, message);
         QCOMPARE(shown[1].title, title);
-        QCOMPARE(shown[1].style, MsgStyle::Information);
+        QCOMPARE(shown[1].style, BoxStyle::Information);
     }
     QCOMPARE(WorkDir::read(vocabularyFile(language)), after);
     QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});  // no temporary file left
@@ -203,25 +203,25 @@ void AddWordTest::failureLeavesFileAndReportsFatal_data() {
     QTest::addColumn<QByteArray>("before");  // null: no file
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<MsgStyle>("style");
+    QTest::addColumn<BoxStyle>("style");
     // No vocabulary file to read: the rewrite fails at its first step.
     QTest::newRow("German")
         << Language::German << QByteArray()
         << "Fataler Fehler !  \r\nDaten können nicht geladen oder gespeichert werden."
-        << "Kavrel: Fataler Fehler" << MsgStyle::Warning;
+        << "Kavrel: Fataler Fehler" << BoxStyle::Warning;
     QTest::newRow("English") << Language::English << QByteArray()
                              << "Fatal Error !  \r\nCan't load or write the vocabulary.  "
-                             << "Kavrel: Fatal Error" << MsgStyle::Warning;
+                             << "Kavrel: Fatal Error" << BoxStyle::Warning;
     // The word would take the list past what a start can load: it is refused
     // before anything is written, instead of "Done" and a vocabulary no start
     // can load again.
     QTest::newRow("German, full") << Language::German << fullVocabulary()
                                   << " Der Wortschatz ist voll: er kann kein weiteres Wort "
                                      "aufnehmen.  "
-                                  << "Fehler" << MsgStyle::Information;
+                                  << "Fehler" << BoxStyle::Information;
     QTest::newRow("English, full") << Language::English << fullVocabulary()
                                    << " The vocabulary is full: it cannot take another word.  "
-                                   << "Error" << MsgStyle::Information;
+                                   << "Error" << BoxStyle::Information;
 }
 
 void AddWordTest::failureLeavesFileAndReportsFatal() {
@@ -229,7 +229,7 @@ void AddWordTest::failureLeavesFileAndReportsFatal() {
     QFETCH(QByteArray, before);
     QFETCH(QString, text);
     QFETCH(QString, title);
-    QFETCH(MsgStyle, style);
+    QFETCH(BoxStyle, style);
 
     WorkDir dir;
     if (!before.isNull()) QVERIFY(WorkDir::write(vocabularyFile(language), before));
@@ -283,7 +283,7 @@ void AddWordTest::sameNewWordTwiceInOneRun() {
     const ShownBox& second = dialogs.shown()[3];
     QCOMPARE(second.text, known);
     QCOMPARE(second.title, title);
-    QCOMPARE(second.style, MsgStyle::Information);
+    QCOMPARE(second.style, BoxStyle::Information);
     QCOMPARE(WorkDir::read(vocabularyFile(language)),
              QByteArray("AST\r\nBAUM\r\nHAUS\r\nMAUS\r\nZELT\r\n"));
     QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});

@@ -184,7 +184,7 @@ void EndOfGameTest::refusesNameTheFileCannotCarry() {
                              : " Dieser Name kann so nicht in die Top 10 eingetragen werden.  \r\n"
                                " Bitte ohne Anführungszeichen, Zeilenumbrüche und "
                                "Sonderzeichen eingeben.  ");
-            QCOMPARE(box.style, MsgStyle::Information);
+            QCOMPARE(box.style, BoxStyle::Information);
         }
         QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Gast", 2, 40}}));
     }
@@ -249,7 +249,7 @@ void EndOfGameTest::reportsFailedWrite() {
     const ShownBox& box = dialogs.shown().front();
     QVERIFY2(box.text.startsWith(textStart), qPrintable(box.text));
     QCOMPARE(box.title, title);
-    QCOMPARE(box.style, MsgStyle::Warning);
+    QCOMPARE(box.style, BoxStyle::Warning);
     QVERIFY(QFileInfo(kTopFile).isDir());
 }
 

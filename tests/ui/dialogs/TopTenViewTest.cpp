@@ -229,20 +229,20 @@ void TopTenViewTest::notRefreshedWhileOpenAndOneAtATime() {
 void TopTenViewTest::deletion_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("fileBefore");
-    QTest::addColumn<MsgResult>("answer");
+    QTest::addColumn<BoxAnswer>("answer");
     QTest::addColumn<bool>("fileAfter");
 
-    QTest::newRow("Yes deletes") << Language::German << true << MsgResult::Yes << false;
-    QTest::newRow("No keeps") << Language::German << true << MsgResult::No << true;
-    QTest::newRow("Yes without a file") << Language::German << false << MsgResult::Yes << false;
-    QTest::newRow("English Yes deletes") << Language::English << true << MsgResult::Yes << false;
-    QTest::newRow("English No keeps") << Language::English << true << MsgResult::No << true;
+    QTest::newRow("Yes deletes") << Language::German << true << BoxAnswer::Yes << false;
+    QTest::newRow("No keeps") << Language::German << true << BoxAnswer::No << true;
+    QTest::newRow("Yes without a file") << Language::German << false << BoxAnswer::Yes << false;
+    QTest::newRow("English Yes deletes") << Language::English << true << BoxAnswer::Yes << false;
+    QTest::newRow("English No keeps") << Language::English << true << BoxAnswer::No << true;
 }
 
 void TopTenViewTest::deletion() {
     QFETCH(Language, language);
     QFETCH(bool, fileBefore);
-    QFETCH(MsgResult, answer);
+    QFETCH(BoxAnswer, answer);
     QFETCH(bool, fileAfter);
 
     WorkDir dir;
@@ -257,7 +257,7 @@ void TopTenViewTest::deletion() {
     // One question and nothing after it, whatever happened to the file.
     QCOMPARE(dialogs.shown().size(), std::size_t(1));
     const ShownBox& box = dialogs.shown().front();
-    QCOMPARE(box.style, MsgStyle::Question);
+    QCOMPARE(box.style, BoxStyle::Question);
     if (language == Language::English) {
         QCOMPARE(box.text, "Do you really want to delete the Top 10 table?  ");
         QCOMPARE(box.title, "Question");
