@@ -48,7 +48,7 @@ void MainWindow::announceFinds(const DropOutcome& drop) {
 // dialog, or the name entry and the new Top 10.
 void MainWindow::endGame(const GameResult& result) {
     announcer_->announce(gameOverNews(language_, result.wordsFound, result.score));
-    dialogs::runEndOfGame(this, language_, result, *services_.dialogs, services_.showModal);
+    dialogs::runEndOfGame(this, language_, result, *services_.boxes, services_.showModal);
 }
 
 }  // namespace kavrel::ui

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "language/LanguageFile.h"
-#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardCell.h"
 #include "ui/LanguageDialog.h"
@@ -109,7 +109,7 @@ bool MainWindow::prepareSearch() {
 
 void MainWindow::vocabularyFailed() {
     const MessageText fatal = vocabularyFatalMessage(language_);
-    services_.dialogs->message(nullptr, fatal.text, BoxStyle::Warning, fatal.title);
+    services_.boxes->message(nullptr, fatal.text, BoxStyle::Warning, fatal.title);
 }
 
 void MainWindow::applyEnglishTexts() {

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "WorkDir.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/dialogs/Flows.h"
 #include "vocabulary/VocabularyFile.h"
 
@@ -61,15 +61,15 @@ void AddWordTest::inputBox() {
     WorkDir dir;
     QVERIFY(WorkDir::write(vocabularyFile(language), kVocabulary));
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerInput(QString());  // Cancel
+    ScriptedMessageBoxes boxes;
+    boxes.answerInput(QString());  // Cancel
 
-    addWord(&main, language, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, boxes);
 
-    QCOMPARE(dialogs.shown().size(), std::size_t(1));
-    QCOMPARE(dialogs.shown().front().kind, ShownBox::Kind::Input);
-    QCOMPARE(dialogs.shown().front().text, prompt);
-    QCOMPARE(dialogs.shown().front().title, title);
+    QCOMPARE(boxes.shown().size(), std::size_t(1));
+    QCOMPARE(boxes.shown().front().kind, ShownBox::Kind::Input);
+    QCOMPARE(boxes.shown().front().text, prompt);
+    QCOMPARE(boxes.shown().front().title, title);
     QCOMPARE(WorkDir::read(vocabularyFile(language)), kVocabulary);
 }
 
@@ -173,12 +173,12 @@ void AddWordTest::answers() {
     WorkDir dir;
     QVERIFY(WorkDir::write(vocabularyFile(language), kVocabulary));
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerInput(answer);
+    ScriptedMessageBoxes boxes;
+    boxes.answerInput(answer);
 
-    addWord(&main, language, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, boxes);
 
-    const std::vector<ShownBox>& shown = dialogs.shown();
+    const std::vector<ShownBox>& shown = boxes.shown();
     QCOMPARE(shown.size(), std::size_t(message.isEmpty() ? 1 : 2));
     if (!message.isEmpty()) {
         QCOMPARE(shown[1].kind, ShownBox::Kind::Message);
@@ -234,13 +234,13 @@ void AddWordTest::failureLeavesFileAndReportsFatal() {
     WorkDir dir;
     if (!before.isNull()) QVERIFY(WorkDir::write(vocabularyFile(language), before));
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerInput(QStringLiteral("maus"));
+    ScriptedMessageBoxes boxes;
+    boxes.answerInput(QStringLiteral("maus"));
 
-    addWord(&main, language, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, boxes);
 
-    QCOMPARE(dialogs.shown().size(), std::size_t(2));
-    const ShownBox& box = dialogs.shown()[1];
+    QCOMPARE(boxes.shown().size(), std::size_t(2));
+    const ShownBox& box = boxes.shown()[1];
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, title);
     QCOMPARE(box.style, style);
@@ -272,15 +272,15 @@ void AddWordTest::sameNewWordTwiceInOneRun() {
     WorkDir dir;
     QVERIFY(WorkDir::write(vocabularyFile(language), kVocabulary));
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerInput(QStringLiteral("maus"));
-    dialogs.answerInput(QStringLiteral(" Maus "));
+    ScriptedMessageBoxes boxes;
+    boxes.answerInput(QStringLiteral("maus"));
+    boxes.answerInput(QStringLiteral(" Maus "));
 
-    addWord(&main, language, kLoaded, dialogs);
-    addWord(&main, language, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, boxes);
+    addWord(&main, language, kLoaded, boxes);
 
-    QCOMPARE(dialogs.shown().size(), std::size_t(4));
-    const ShownBox& second = dialogs.shown()[3];
+    QCOMPARE(boxes.shown().size(), std::size_t(4));
+    const ShownBox& second = boxes.shown()[3];
     QCOMPARE(second.text, known);
     QCOMPARE(second.title, title);
     QCOMPARE(second.style, BoxStyle::Information);

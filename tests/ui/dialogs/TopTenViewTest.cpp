@@ -8,7 +8,7 @@
 
 #include "TopTenFiles.h"
 #include "WorkDir.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/dialogs/Flows.h"
 #include "ui/dialogs/TopTenWindow.h"
 
@@ -249,14 +249,14 @@ void TopTenViewTest::deletion() {
     const QByteArray table = topTenFile({{"Gast", 14, 512}});
     if (fileBefore) QVERIFY(WorkDir::write(kTopFile, table));
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerMessage(answer);
+    ScriptedMessageBoxes boxes;
+    boxes.answerMessage(answer);
 
-    deleteTopTen(&main, language, dialogs);
+    deleteTopTen(&main, language, boxes);
 
     // One question and nothing after it, whatever happened to the file.
-    QCOMPARE(dialogs.shown().size(), std::size_t(1));
-    const ShownBox& box = dialogs.shown().front();
+    QCOMPARE(boxes.shown().size(), std::size_t(1));
+    const ShownBox& box = boxes.shown().front();
     QCOMPARE(box.style, BoxStyle::Question);
     if (language == Language::English) {
         QCOMPARE(box.text, "Do you really want to delete the Top 10 table?  ");

@@ -1,4 +1,4 @@
-#include "platform/QtDialogs.h"
+#include "platform/QtMessageBoxes.h"
 
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -52,8 +52,8 @@ QString withQtLineBreaks(const QString& text) {
     return result;
 }
 
-BoxAnswer QtDialogs::message(QWidget* parent, const QString& text, BoxStyle style,
-                             const QString& title) {
+BoxAnswer QtMessageBoxes::message(QWidget* parent, const QString& text, BoxStyle style,
+                                  const QString& title) {
     const BoxLook look = lookOf(style);
     QMessageBox box(look.icon, title, withQtLineBreaks(text), look.buttons, parent);
     box.setDefaultButton(look.defaultButton);
@@ -71,7 +71,7 @@ BoxAnswer QtDialogs::message(QWidget* parent, const QString& text, BoxStyle styl
     }
 }
 
-QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title) {
+QString QtMessageBoxes::input(QWidget* parent, const QString& prompt, const QString& title) {
     QInputDialog dialog(parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);

@@ -1,11 +1,11 @@
 #pragma once
 // The real message box and input box: Qt's modal QMessageBox and QInputDialog.
 
-#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 
 namespace kavrel {
 
-class QtDialogs final : public Dialogs {
+class QtMessageBoxes final : public MessageBoxes {
   public:
     BoxAnswer message(QWidget* parent, const QString& text, BoxStyle style,
                       const QString& title) override;

@@ -19,9 +19,9 @@ enum class BoxStyle {
 // The buttons a box can answer with.
 enum class BoxAnswer { Ok, Cancel, Yes, No };
 
-class Dialogs {
+class MessageBoxes {
   public:
-    virtual ~Dialogs() = default;
+    virtual ~MessageBoxes() = default;
     // A line break in text is CR, alone or followed by LF. Closing the box
     // without a button counts as Cancel (or No for a question).
     virtual BoxAnswer message(QWidget* parent, const QString& text, BoxStyle style,

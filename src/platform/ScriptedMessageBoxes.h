@@ -1,5 +1,5 @@
 #pragma once
-// A Dialogs double for tests: records every box shown and answers from queues
+// A MessageBoxes double for tests: records every box shown and answers from queues
 // the test fills in advance, so no test ever waits on a modal box.
 
 #include <QString>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 
 namespace kavrel {
 
@@ -20,7 +20,7 @@ struct ShownBox {
     QString title;
 };
 
-class ScriptedDialogs final : public Dialogs {
+class ScriptedMessageBoxes final : public MessageBoxes {
   public:
     // Answers for the next message boxes, in order.
     void answerMessage(BoxAnswer result) { messageAnswers_.push_back(result); }

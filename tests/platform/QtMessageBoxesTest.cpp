@@ -10,8 +10,8 @@
 #include <QMessageBox>
 
 #include "ModalAnswer.h"
-#include "platform/QtDialogs.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/QtMessageBoxes.h"
+#include "platform/ScriptedMessageBoxes.h"
 
 namespace kavrel {
 namespace {
@@ -38,8 +38,8 @@ BoxAnswer showAndAnswer(BoxStyle style, QMessageBox::StandardButton press, Seen&
         else
             box->button(press)->click();
     });
-    QtDialogs dialogs;
-    return dialogs.message(nullptr, "Zeile 1\r\nZeile 2\rZeile 3", style, "Kavrel");
+    QtMessageBoxes boxes;
+    return boxes.message(nullptr, "Zeile 1\r\nZeile 2\rZeile 3", style, "Kavrel");
 }
 
 struct StyleCase {
@@ -112,8 +112,8 @@ QString typeIntoInputBox(const QString& typed, bool accept, QString& prompt, QSt
         else
             dialog->reject();
     });
-    QtDialogs dialogs;
-    return dialogs.input(nullptr, "Enter a new word:\r\n\r\nminimal", askedTitle);
+    QtMessageBoxes boxes;
+    return boxes.input(nullptr, "Enter a new word:\r\n\r\nminimal", askedTitle);
 }
 
 TEST(QtInputBox, GivesWhatWasTyped) {
@@ -146,31 +146,31 @@ TEST(WithQtLineBreaks, CrAloneOrWithLf) {
     EXPECT_EQ(withQtLineBreaks("\r\n\r\n"), "\n\n");
 }
 
-TEST(ScriptedDialogs, RecordsBoxesAndAnswersInOrder) {
-    ScriptedDialogs dialogs;
-    dialogs.answerMessage(BoxAnswer::Yes);
-    dialogs.answerInput("HAUS");
+TEST(ScriptedMessageBoxes, RecordsBoxesAndAnswersInOrder) {
+    ScriptedMessageBoxes boxes;
+    boxes.answerMessage(BoxAnswer::Yes);
+    boxes.answerInput("HAUS");
     int seenDuringShow = 0;
-    dialogs.onShow = [&](const ShownBox&) { ++seenDuringShow; };
+    boxes.onShow = [&](const ShownBox&) { ++seenDuringShow; };
 
-    EXPECT_EQ(dialogs.message(nullptr, "Frage?", BoxStyle::Question, "Frage"), BoxAnswer::Yes);
-    EXPECT_EQ(dialogs.input(nullptr, "Wort:", "Titel"), "HAUS");
-    EXPECT_EQ(dialogs.unscripted(), 0);
+    EXPECT_EQ(boxes.message(nullptr, "Frage?", BoxStyle::Question, "Frage"), BoxAnswer::Yes);
+    EXPECT_EQ(boxes.input(nullptr, "Wort:", "Titel"), "HAUS");
+    EXPECT_EQ(boxes.unscripted(), 0);
     // Nothing queued: answers as if closed or cancelled, and counts it.
-    EXPECT_EQ(dialogs.message(nullptr, "x", BoxStyle::Question, "t"), BoxAnswer::No);
-    EXPECT_EQ(dialogs.message(nullptr, "x", BoxStyle::WarningOkCancel, "t"), BoxAnswer::Cancel);
-    EXPECT_EQ(dialogs.message(nullptr, "x", BoxStyle::Information, "t"), BoxAnswer::Ok);
-    EXPECT_EQ(dialogs.input(nullptr, "x", "t"), "");
-    EXPECT_EQ(dialogs.unscripted(), 4);
+    EXPECT_EQ(boxes.message(nullptr, "x", BoxStyle::Question, "t"), BoxAnswer::No);
+    EXPECT_EQ(boxes.message(nullptr, "x", BoxStyle::WarningOkCancel, "t"), BoxAnswer::Cancel);
+    EXPECT_EQ(boxes.message(nullptr, "x", BoxStyle::Information, "t"), BoxAnswer::Ok);
+    EXPECT_EQ(boxes.input(nullptr, "x", "t"), "");
+    EXPECT_EQ(boxes.unscripted(), 4);
 
-    ASSERT_EQ(dialogs.shown().size(), 6u);
+    ASSERT_EQ(boxes.shown().size(), 6u);
     EXPECT_EQ(seenDuringShow, 6);
-    EXPECT_EQ(dialogs.shown()[0].kind, ShownBox::Kind::Message);
-    EXPECT_EQ(dialogs.shown()[0].text, "Frage?");
-    EXPECT_EQ(dialogs.shown()[0].style, BoxStyle::Question);
-    EXPECT_EQ(dialogs.shown()[0].title, "Frage");
-    EXPECT_EQ(dialogs.shown()[1].kind, ShownBox::Kind::Input);
-    EXPECT_EQ(dialogs.shown()[1].text, "Wort:");
+    EXPECT_EQ(boxes.shown()[0].kind, ShownBox::Kind::Message);
+    EXPECT_EQ(boxes.shown()[0].text, "Frage?");
+    EXPECT_EQ(boxes.shown()[0].style, BoxStyle::Question);
+    EXPECT_EQ(boxes.shown()[0].title, "Frage");
+    EXPECT_EQ(boxes.shown()[1].kind, ShownBox::Kind::Input);
+    EXPECT_EQ(boxes.shown()[1].text, "Wort:");
 }
 
 }  // namespace
