@@ -9,7 +9,7 @@
 #include "game/Language.h"
 #include "platform/MessageBoxes.h"
 #include "ui/dialogs/AboutTexts.h"
-#include "ui/dialogs/Seams.h"
+#include "ui/dialogs/FlowServices.h"
 
 class QFrame;
 class QLabel;

@@ -9,7 +9,7 @@
 #include "game/Language.h"
 #include "game/Outcomes.h"
 #include "platform/MessageBoxes.h"
-#include "ui/dialogs/Seams.h"
+#include "ui/dialogs/FlowServices.h"
 #include "vocabulary/AddWord.h"
 
 class QWidget;
