@@ -10,9 +10,9 @@
 
 namespace kavrel {
 
-inline constexpr char kAe = '\xC4';  // Ä
-inline constexpr char kOe = '\xD6';  // Ö
-inline constexpr char kUe = '\xDC';  // Ü
+inline constexpr char kAUmlaut = '\xC4';  // Ä
+inline constexpr char kOUmlaut = '\xD6';  // Ö
+inline constexpr char kUUmlaut = '\xDC';  // Ü
 inline constexpr char kJoker = '*';
 inline constexpr char kBlank = ' ';  // an empty cell
 
