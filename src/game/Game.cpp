@@ -106,7 +106,7 @@ PickOutcome Game::pick(int button) {
 DropOutcome Game::drop(Cell cell, Lexicon& lexicon) {
     if (!Board::contains(cell) || !Board::hasCell(cell) || hand_.empty()) return {};
     const bool joker = hand_.sign == kJoker;
-    const bool occupied = board_.at(cell) != kBlank;
+    const bool occupied = board_.at(cell) != kEmptyCell;
     // A letter goes only onto an empty cell, the joker only onto an occupied
     // one; a refused drop changes nothing at all.
     if (occupied != joker) return {};
@@ -117,7 +117,7 @@ DropOutcome Game::drop(Cell cell, Lexicon& lexicon) {
     outcome.refilledButton = hand_.button;
     if (joker) {
         outcome.kind = DropOutcome::Kind::Erased;
-        board_.set(cell, kBlank);
+        board_.set(cell, kEmptyCell);
         --lettersUsed_;  // a joker that is used costs nothing
     } else {
         outcome.kind = DropOutcome::Kind::Placed;
@@ -196,7 +196,7 @@ ClearOutcome Game::clearFoundWords() {
     ClearOutcome outcome;
     for (const FoundWord& word : pending_) {
         for (const Cell& cell : word.cells()) {
-            board_.set(cell, kBlank);
+            board_.set(cell, kEmptyCell);
             outcome.cleared.push_back(cell);
         }
     }
@@ -214,7 +214,7 @@ Screen Game::screen() const {
     for (int r = 1; r <= kBoardSize; ++r) {
         for (int c = 1; c <= kBoardSize; ++c) {
             const char sign = board_.at(r, c);
-            if (Board::hasCell(r, c) && sign != kBlank) {
+            if (Board::hasCell(r, c) && sign != kEmptyCell) {
                 screen.tiles[Screen::index({r, c})] = Tile{TileKind::Placed, sign};
             }
         }

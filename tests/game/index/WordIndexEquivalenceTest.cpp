@@ -33,7 +33,7 @@ class LineMaker {
         }
     }
     std::string boardLine(int blankPercent) {
-        std::string line(kLine, kBlank);
+        std::string line(kLine, kEmptyCell);
         for (char& cell : line)
             if (pick(1, 100) > blankPercent) cell = letter();
         return line;
