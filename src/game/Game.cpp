@@ -163,10 +163,10 @@ std::optional<FoundWord> Game::findWord(const std::string& line, Cell lineStart,
     if (!match) return std::nullopt;
     FoundWord found;
     // The word is what the line spells where it was found.
-    found.word = line.substr(static_cast<std::size_t>(match.pos - 1), match.length);
+    found.word = line.substr(static_cast<std::size_t>(match.start - 1), match.length);
     found.along = along;
-    found.start =
-        along == Along::Row ? Cell{lineStart.row, match.pos} : Cell{match.pos, lineStart.column};
+    found.start = along == Along::Row ? Cell{lineStart.row, match.start}
+                                      : Cell{match.start, lineStart.column};
     const long length = static_cast<long>(found.word.size());
     found.points = length * length * levelFactor();
     return found;
