@@ -215,13 +215,13 @@ Screen Game::screen() const {
         for (int c = 1; c <= kBoardSize; ++c) {
             const char sign = board_.at(r, c);
             if (Board::hasCell(r, c) && sign != kEmptyCell) {
-                screen.tiles[Screen::index({r, c})] = Tile{TileKind::Placed, sign};
+                screen.tiles[Screen::slotOf({r, c})] = Tile{TileKind::Placed, sign};
             }
         }
     }
     for (const FoundWord& word : pending_) {
         for (const Cell& cell : word.cells()) {
-            screen.tiles[Screen::index(cell)] = Tile{TileKind::Marked, board_.at(cell)};
+            screen.tiles[Screen::slotOf(cell)] = Tile{TileKind::Marked, board_.at(cell)};
         }
     }
     screen.rack = rack_;

@@ -33,8 +33,9 @@ struct Screen {
     int level = 3;             // 1: three buttons, 2: six, 3: nine
     char hand = '\0';          // the sign the pointer shows, '\0' for the arrow
 
-    const Tile& tile(Cell cell) const { return tiles[index(cell)]; }
-    static constexpr std::size_t index(Cell cell) {
+    const Tile& tile(Cell cell) const { return tiles[slotOf(cell)]; }
+    // Where a cell's tile lies in `tiles`; the window keeps its cells in the same order.
+    static constexpr std::size_t slotOf(Cell cell) {
         return std::size_t((cell.row - 1) * kBoardSize + cell.column - 1);
     }
     friend bool operator==(const Screen&, const Screen&) = default;

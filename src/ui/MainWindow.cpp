@@ -112,7 +112,7 @@ void MainWindow::buildBoard(QWidget* client) {
             // "cellA1" .. "cellM13": row letter, then column.
             cell->setObjectName(QStringLiteral("cell%1%2").arg(QChar(Board::rowName(r))).arg(c));
             cell->setGeometry(cellRect(r, c));
-            cells_[Screen::index({r, c})] = cell;
+            cells_[Screen::slotOf({r, c})] = cell;
             showTile({r, c}, Tile{});
             connect(cell, &BoardCell::clicked, this, [this](int row, int column) {
                 dropAt({row, column});

@@ -59,7 +59,7 @@ class MainWindow : public QMainWindow {
 
     // The controls, for the keyboard layer and for tests.
     // 1 <= r, c <= 13; null where the position has no cell.
-    BoardCell* cell(int r, int c) const { return cells_[Screen::index({r, c})]; }
+    BoardCell* cell(int r, int c) const { return cells_[Screen::slotOf({r, c})]; }
     // 1 <= k <= 9
     QPushButton* letterButton(int k) const { return letterButtons_[k - 1]; }
     const MainMenu& menu() const { return menu_; }

@@ -153,7 +153,7 @@ TEST_F(Placing, JokerErasesAnOccupiedCellWithoutCost) {
     EXPECT_EQ(game->rack()[1], 'F');
     // No search: counters and the last word keep their texts, nothing waits.
     Screen expected = before;
-    expected.tiles[Screen::index({7, 7})] = Tile{};
+    expected.tiles[Screen::slotOf({7, 7})] = Tile{};
     expected.rack[1] = 'F';
     expected.settingsOpen = false;
     EXPECT_EQ(game->screen(), expected);
