@@ -131,7 +131,7 @@ void TopTenWindow::fill(const TopTenTable& table) {
     const int shown = static_cast<int>(std::min<std::size_t>(table.size(), kRows));
     for (int i = 0; i < shown; ++i) {
         entryLabels_[3 * i]->setText(table[i].name);
-        entryLabels_[3 * i + 1]->setText(table[i].words);
+        entryLabels_[3 * i + 1]->setText(table[i].wordsFound);
         entryLabels_[3 * i + 2]->setText(table[i].score);
     }
 }

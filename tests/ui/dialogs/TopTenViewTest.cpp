@@ -80,7 +80,7 @@ void TopTenViewTest::showsFile_data() {
 
     QList<QStringList> ten;
     for (const TopTenLine& line : tenEntries()) {
-        ten.append({line.name, QString::number(line.words), QString::number(line.score)});
+        ten.append({line.name, QString::number(line.wordsFound), QString::number(line.score)});
     }
     QTest::newRow("count above 10: ten rows")
         << QByteArray(" 12 \r\n") + topTenFile(tenEntries()).mid(6) + "X,1,1\r\nY,1,1\r\n"
