@@ -23,7 +23,7 @@ struct ShownBox {
 class ScriptedMessageBoxes final : public MessageBoxes {
   public:
     // Answers for the next message boxes, in order.
-    void answerMessage(BoxAnswer result) { messageAnswers_.push_back(result); }
+    void answerMessage(BoxAnswer answer) { messageAnswers_.push_back(answer); }
     // Answers for the next input boxes, in order; "" stands for Cancel.
     void answerInput(QString text) { inputAnswers_.push_back(std::move(text)); }
 

@@ -48,7 +48,7 @@ struct StyleCase {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton press;
-    BoxAnswer result;
+    BoxAnswer answer;
 };
 
 class QtMessageBox : public ::testing::TestWithParam<StyleCase> {};
@@ -56,7 +56,7 @@ class QtMessageBox : public ::testing::TestWithParam<StyleCase> {};
 TEST_P(QtMessageBox, ShowsTheStyleAndAnswers) {
     const StyleCase& c = GetParam();
     Seen seen;
-    EXPECT_EQ(showAndAnswer(c.style, c.press, seen), c.result);
+    EXPECT_EQ(showAndAnswer(c.style, c.press, seen), c.answer);
     EXPECT_EQ(seen.icon, c.icon);
     EXPECT_EQ(seen.buttons, c.buttons);
     EXPECT_EQ(seen.text, "Zeile 1\nZeile 2\nZeile 3");
