@@ -125,7 +125,7 @@ void drop(benchmark::State& state, const std::string& name) {
         return;
     }
     window.showCentred();
-    window.lexicon().search();
+    (void)window.session().awaitIndex();  // the index, built now
     // The clearing comes at the next turn of the event loop, between drops.
     window.clearTimer()->setInterval(0);
     QApplication::processEvents();
@@ -157,7 +157,7 @@ void drop(benchmark::State& state, const std::string& name) {
     }
     state.counters["max_ms"] = slowest * 1e3;
     state.counters["finds"] = static_cast<double>(finds);
-    state.counters["words"] = static_cast<double>(window.lexicon().size());
+    state.counters["words"] = static_cast<double>(window.session().vocabularySize());
 }
 
 const bool registered = [] {

@@ -25,7 +25,7 @@ bool loadAndIndex(const char* path) {
     kavrel::VocabularyLoad load = kavrel::loadVocabulary(QString::fromLocal8Bit(path));
     if (!load.ok()) return false;
     kavrel::Lexicon lexicon(std::move(load.words));
-    return lexicon.search().nodeCount() > 0;
+    return lexicon.index().nodeCount() > 0;
 }
 
 }  // namespace

@@ -9,8 +9,6 @@ namespace kavrel {
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
-
 bool isButton(int button) {
     return button >= 1 && button <= kButtonCount;
 }
@@ -103,7 +101,7 @@ PickOutcome Game::pick(int button) {
     return PickOutcome{true, hand_.sign};
 }
 
-DropOutcome Game::drop(Cell cell, Lexicon& lexicon) {
+DropOutcome Game::drop(Cell cell, const WordFinder& words) {
     if (!Board::contains(cell) || !Board::hasCell(cell) || hand_.empty()) return {};
     const bool joker = hand_.sign == kJoker;
     const bool occupied = board_.at(cell) != kEmptyCell;
@@ -125,7 +123,7 @@ DropOutcome Game::drop(Cell cell, Lexicon& lexicon) {
     }
     refill(hand_.button);
     hand_ = {};
-    if (!joker) searchAround(cell, lexicon, outcome);
+    if (!joker) searchAround(cell, words, outcome);
     if (lettersUsed_ > kLetterBudget) {
         over_ = true;
         outcome.ended = GameResult{score_, wordsFound_};
@@ -135,11 +133,11 @@ DropOutcome Game::drop(Cell cell, Lexicon& lexicon) {
 
 // ---- word search and scoring -----------------------------------------------
 
-void Game::searchAround(Cell cell, Lexicon& lexicon, DropOutcome& outcome) {
+void Game::searchAround(Cell cell, const WordFinder& words, DropOutcome& outcome) {
     const std::optional<FoundWord> rowWord =
-        findWord(board_.rowString(cell.row), Cell{cell.row, 1}, Along::Row, lexicon);
+        findWord(board_.rowString(cell.row), Cell{cell.row, 1}, Along::Row, words);
     const std::optional<FoundWord> columnWord =
-        findWord(board_.columnString(cell.column), Cell{1, cell.column}, Along::Column, lexicon);
+        findWord(board_.columnString(cell.column), Cell{1, cell.column}, Along::Column, words);
     if (!rowWord && !columnWord) return;
 
     lastWords_.clear();
@@ -149,17 +147,16 @@ void Game::searchAround(Cell cell, Lexicon& lexicon, DropOutcome& outcome) {
     }
     for (const std::optional<FoundWord>& found : {rowWord, columnWord}) {
         if (!found) continue;
-        score(*found, outcome);
-        if (!lastWords_.empty()) lastWords_ += kLineBreak;
-        lastWords_ += found->word;
+        scoreWord(*found, outcome);
+        lastWords_.push_back(found->word);
     }
     rewardMilestones(outcome);
     pending_ = outcome.found;
 }
 
 std::optional<FoundWord> Game::findWord(const std::string& line, Cell lineStart, Along along,
-                                        Lexicon& lexicon) const {
-    const WordMatch match = lexicon.search().find(line, minWordLength_);
+                                        const WordFinder& words) const {
+    const WordMatch match = words.find(line, minWordLength_);
     if (!match) return std::nullopt;
     FoundWord found;
     // The word is what the line spells where it was found.
@@ -172,7 +169,7 @@ std::optional<FoundWord> Game::findWord(const std::string& line, Cell lineStart,
     return found;
 }
 
-void Game::score(const FoundWord& word, DropOutcome& outcome) {
+void Game::scoreWord(const FoundWord& word, DropOutcome& outcome) {
     ++wordsFound_;
     score_ += word.points;
     --lettersUsed_;  // each word gives its letter back
@@ -181,12 +178,12 @@ void Game::score(const FoundWord& word, DropOutcome& outcome) {
 }
 
 void Game::rewardMilestones(DropOutcome& outcome) {
-    for (std::size_t i = 0; i < std::size(kMilestones); ++i) {
-        if (milestonesRewarded_[i] || score_ < kMilestones[i]) continue;
+    for (std::size_t i = 0; i < std::size(kMilestoneScores); ++i) {
+        if (milestonesRewarded_[i] || score_ < kMilestoneScores[i]) continue;
         milestonesRewarded_[i] = true;
-        lettersUsed_ -= kMilestoneLetters;
-        outcome.lettersBack += kMilestoneLetters;
-        outcome.milestones.push_back(kMilestones[i]);
+        lettersUsed_ -= kMilestoneBonusLetters;
+        outcome.lettersBack += kMilestoneBonusLetters;
+        outcome.milestones.push_back(kMilestoneScores[i]);
     }
 }
 
@@ -209,31 +206,32 @@ ClearOutcome Game::clearFoundWords() {
 
 // ---- what the player sees --------------------------------------------------
 
-Screen Game::screen() const {
-    Screen screen;
+GameView Game::view() const {
+    GameView view;
     for (int r = 1; r <= kBoardSize; ++r) {
         for (int c = 1; c <= kBoardSize; ++c) {
             const char sign = board_.at(r, c);
             if (Board::hasCell(r, c) && sign != kEmptyCell) {
-                screen.tiles[Screen::slotOf({r, c})] = Tile{TileKind::Placed, sign};
+                view.tiles[GameView::tileNumber({r, c})] = Tile{TileKind::Placed, sign};
             }
         }
     }
     for (const FoundWord& word : pending_) {
         for (const Cell& cell : word.cells()) {
-            screen.tiles[Screen::slotOf(cell)] = Tile{TileKind::Marked, board_.at(cell)};
+            view.tiles[GameView::tileNumber(cell)] = Tile{TileKind::Marked, board_.at(cell)};
         }
     }
-    screen.rack = rack_;
-    for (int k = 1; k <= kButtonCount; ++k) screen.visible[k - 1] = buttonOffered(k, level_);
-    screen.lettersOpen = lettersOpen();
-    screen.wordsFound = wordsFound_;
-    screen.score = score_;
-    screen.lastWords = lastWords_;
-    screen.settingsOpen = !letterTaken_;
-    screen.level = level_;
-    screen.hand = hand_.sign;
-    return screen;
+    view.rack = rack_;
+    for (int k = 1; k <= kButtonCount; ++k) view.visible[k - 1] = buttonOffered(k, level_);
+    view.lettersOpen = lettersOpen();
+    view.wordsFound = wordsFound_;
+    view.score = score_;
+    view.lastWords = lastWords_;
+    view.settingsOpen = !letterTaken_;
+    view.level = level_;
+    view.minWordLength = minWordLength_;
+    view.hand = hand_.sign;
+    return view;
 }
 
 }  // namespace kavrel

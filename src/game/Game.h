@@ -1,24 +1,25 @@
 #pragma once
 // The rules of Kavrel and the state of one game. Each command returns what
-// it did; the window shows the game's screen and announces from the outcome.
-// The game never calls the window, so it runs and is tested without one.
+// it did; the session (src/session) turns that into what a front end shows
+// and does. The game calls nobody, so it runs and is tested alone.
 //
 // The state is split by what it is: the game itself (board, rack, counters,
 // level and word length, milestones, over or not), the hand (the sign taken
 // and the button it came from), and the clearing that waits for the timer.
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/Board.h"
+#include "game/GameView.h"
 #include "game/Language.h"
-#include "game/Lexicon.h"
 #include "game/Outcomes.h"
 #include "game/RandomSource.h"
 #include "game/Rules.h"
-#include "game/Screen.h"
+#include "game/WordFinder.h"
 
 namespace kavrel {
 
@@ -30,7 +31,7 @@ struct Position {
     long score = 0;
     long wordsFound = 0;
     int lettersUsed = 0;
-    std::array<bool, std::size(kMilestones)> milestonesRewarded{};
+    std::array<bool, std::size(kMilestoneScores)> milestonesRewarded{};
 };
 
 // The sign taken from a letter button and not yet dropped.
@@ -65,16 +66,17 @@ class Game {
     // Drops the sign in hand on `cell`: a letter only onto an empty cell,
     // the joker only onto an occupied one, which it erases; a joker used
     // costs no letter. The button the sign came from gets a new one. After a
-    // letter, row and column are searched in `lexicon`; a find is scored and
-    // waits, marked, for clearFoundWords. The game ends once more than 124
-    // letters are used.
-    DropOutcome drop(Cell cell, Lexicon& lexicon);
+    // letter, row and column are searched with `words`, which must be ready
+    // to answer at once: nothing here can fail halfway through a move. A find
+    // is scored and waits, marked, for clearFoundWords. The game ends once
+    // more than 124 letters are used.
+    DropOutcome drop(Cell cell, const WordFinder& words);
     // The tick 2.2 seconds after a find: empties the cells of the found words
     // and opens the letter buttons, unless the game has ended meanwhile.
     ClearOutcome clearFoundWords();
 
     // What the player sees now.
-    Screen screen() const;
+    GameView view() const;
 
     Language language() const { return language_; }
     const Board& board() const { return board_; }
@@ -83,10 +85,12 @@ class Game {
     long score() const { return score_; }
     long wordsFound() const { return wordsFound_; }
     int lettersUsed() const { return lettersUsed_; }
+    // How many more letters can be taken; the last of them ends the game.
+    int lettersLeft() const { return std::max(0, kLetterBudget + 1 - lettersUsed_); }
     int level() const { return level_; }
     int levelFactor() const { return 4 - level_; }
     int minWordLength() const { return minWordLength_; }
-    const std::array<bool, std::size(kMilestones)>& milestonesRewarded() const {
+    const std::array<bool, std::size(kMilestoneScores)>& milestonesRewarded() const {
         return milestonesRewarded_;
     }
     bool isOver() const { return over_; }
@@ -101,9 +105,9 @@ class Game {
     void dealRack();
     void refill(int button);
     std::optional<FoundWord> findWord(const std::string& line, Cell lineStart, Along along,
-                                      Lexicon& lexicon) const;
-    void searchAround(Cell cell, Lexicon& lexicon, DropOutcome& outcome);
-    void score(const FoundWord& word, DropOutcome& outcome);
+                                      const WordFinder& words) const;
+    void searchAround(Cell cell, const WordFinder& words, DropOutcome& outcome);
+    void scoreWord(const FoundWord& word, DropOutcome& outcome);
     void rewardMilestones(DropOutcome& outcome);
 
     Language language_;
@@ -117,10 +121,10 @@ class Game {
     int lettersUsed_ = 0;
     int level_ = 3;
     int minWordLength_ = 3;
-    std::array<bool, std::size(kMilestones)> milestonesRewarded_{};
+    std::array<bool, std::size(kMilestoneScores)> milestonesRewarded_{};
     bool letterTaken_ = false;  // a letter of this game was taken: the settings are fixed
     bool over_ = false;
-    std::string lastWords_;  // the last find, as the player reads it
+    std::vector<std::string> lastWords_;  // the last find, row word first
 
     Hand hand_;
     std::vector<FoundWord> pending_;

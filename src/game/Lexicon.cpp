@@ -29,11 +29,11 @@ void Lexicon::buildIndexInBackground(std::function<void()> whenBuilt) {
     try {
         build_ = std::async(std::launch::async, std::move(build));
     } catch (const std::system_error&) {
-        // No thread to be had: search() builds it on the caller's thread.
+        // No thread to be had: index() builds it on the caller's thread.
     }
 }
 
-const WordIndex& Lexicon::search() {
+const WordIndex& Lexicon::index() {
     if (index_) return *index_;
     if (wordsGone_) throw std::bad_alloc();
     // Whatever happens now, the words are handed over.

@@ -31,8 +31,8 @@ class Lexicon {
 
     // Starts building the index on a worker thread, unless it is built or
     // being built. `whenBuilt` runs on that thread once the build has ended,
-    // well or not; the index is then taken by search(). Without a thread to
-    // be had, search() builds it.
+    // well or not; the index is then taken by index(). Without a thread to
+    // be had, index() builds it.
     void buildIndexInBackground(std::function<void()> whenBuilt = {});
     // True once the index is ready, so that no search waits for it.
     bool indexReady() const { return index_ != nullptr; }
@@ -41,11 +41,11 @@ class Lexicon {
     // now. Throws std::bad_alloc or std::length_error when it does not fit in
     // memory, and std::bad_alloc on every later call, since the words went
     // with the failed build.
-    const WordIndex& search();
+    const WordIndex& index();
 
     // True when some word equals `word` byte for byte; builds the index, or
-    // waits for it, as search() does.
-    bool contains(std::string_view word) { return search().contains(word); }
+    // waits for it, as index() does.
+    bool contains(std::string_view word) { return index().contains(word); }
 
   private:
     Vocabulary words_;

@@ -89,7 +89,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 
     clearTimer_ = new QTimer(this);
     clearTimer_->setObjectName(QStringLiteral("clearTimer"));
-    clearTimer_->setInterval(kClearDelayMs);
+    clearTimer_->setInterval(kClearingDelay);
     clearTimer_->setSingleShot(true);  // one tick per pause after a find
     connect(clearTimer_, &QTimer::timeout, this, [this] { clearFoundWords(); });
 
@@ -112,7 +112,7 @@ void MainWindow::buildBoard(QWidget* client) {
             // "cellA1" .. "cellM13": row letter, then column.
             cell->setObjectName(QStringLiteral("cell%1%2").arg(QChar(Board::rowName(r))).arg(c));
             cell->setGeometry(cellRect(r, c));
-            cells_[Screen::slotOf({r, c})] = cell;
+            cells_[GameView::tileNumber({r, c})] = cell;
             showTile({r, c}, Tile{});
             connect(cell, &BoardCell::clicked, this, [this](int row, int column) {
                 dropAt({row, column});

@@ -1,9 +1,10 @@
 #pragma once
 // The main window: the board of 105 cells, the rack of nine letter buttons,
 // the words and score counters, the box of the last found word(s), the
-// word-length options, the clearing timer and the menu tree. The game owns
-// the state; the window hands it the player's moves, draws its screen and
-// acts on what each move did. The program lives as long as this window.
+// word-length options, the clearing timer and the menu tree. The session owns
+// the game; the window forwards the player's inputs to it, draws the view of
+// each reply and performs its effects. The program lives as long as this
+// window.
 
 #include <QMainWindow>
 #include <array>
@@ -13,7 +14,7 @@
 
 #include "game/Board.h"
 #include "game/Game.h"
-#include "game/Lexicon.h"
+#include "session/Session.h"
 #include "ui/BoardCursor.h"
 #include "ui/MainMenu.h"
 #include "ui/MainWindowServices.h"
@@ -53,13 +54,13 @@ class MainWindow : public QMainWindow {
     void showCentred();
 
     Language language() const { return language_; }
-    // The running game and its vocabulary; both exist once startUp succeeded.
-    Game& game() { return *game_; }
-    Lexicon& lexicon() { return *lexicon_; }
+    // The running session and its game; they exist once startUp succeeded.
+    Session& session() { return *session_; }
+    const Game& game() const { return session_->game(); }
 
     // The controls, for the keyboard layer and for tests.
     // 1 <= r, c <= 13; null where the position has no cell.
-    BoardCell* cell(int r, int c) const { return cells_[Screen::slotOf({r, c})]; }
+    BoardCell* cell(int r, int c) const { return cells_[GameView::tileNumber({r, c})]; }
     // 1 <= k <= 9
     QPushButton* letterButton(int k) const { return letterButtons_[k - 1]; }
     const MainMenu& menu() const { return menu_; }
@@ -88,30 +89,32 @@ class MainWindow : public QMainWindow {
     // Start-up steps.
     void settleLanguage(std::optional<Language> stored);
     bool loadVocabulary();
-    // Makes the search index ready (taking the one built in the background,
-    // waiting for it if need be); out of memory, the fatal vocabulary
-    // message and the end, and false.
-    bool prepareSearch();
     void vocabularyFailed();
     // Puts the English captions and check marks on the window.
     void applyEnglishTexts();
 
     // The player's moves, by mouse, keyboard or assistive technology, and
-    // the tick of the clearing timer.
+    // the tick of the clearing timer, all answered by perform().
     void pickAt(int k);
     void dropAt(Cell cell);
     void clearFoundWords();
-    void announceFinds(const DropOutcome& drop);
+    // Draws the reply's view and does what its effects say, in their order.
+    void perform(Reply reply);
+    // Waits for the search index under the hourglass; the reply to the input
+    // that waited.
+    Reply awaitIndex();
+    void announce(const std::vector<News>& news);
+    void askForNewWord();
     void endGame(const GameResult& result);
 
-    // Draws what changed between the screen last shown and the game's
-    // screen now; everything the first time.
-    void showGame();
+    // Draws what changed between the view last shown and `now`; everything
+    // the first time.
+    void showGame(const GameView& now);
     void showTile(Cell cell, const Tile& tile);
-    void showLetterButton(int k, const Screen& now);
-    void showCounters(const Screen& now);
-    void showLastWords(const std::string& words);
-    void showSettings(const Screen& now);
+    void showLetterButton(int k, const GameView& now);
+    void showCounters(const GameView& now);
+    void showLastWords(const std::vector<std::string>& words);
+    void showSettings(const GameView& now);
     void showPointer(char hand);
 
     // Keyboard play: 1..9 press a button, a letter the first button with that
@@ -125,6 +128,7 @@ class MainWindow : public QMainWindow {
     void onNewGame();
     void onLevel(int level);
     void onMinWordLength(int length);
+    void onLettersLeft();
     void onShowTopTen();
     void onClearTopTen();
     void onLanguageChosen(Language chosen);
@@ -137,9 +141,8 @@ class MainWindow : public QMainWindow {
 
     MainWindowServices services_;
     Language language_ = Language::German;
-    std::unique_ptr<Lexicon> lexicon_;
-    std::optional<Game> game_;
-    std::optional<Screen> shown_;  // what the controls show, once the game is drawn
+    std::optional<Session> session_;
+    std::optional<GameView> shown_;  // what the controls show, once the game is drawn
     MainMenu menu_;
 
     std::array<BoardCell*, kBoardSize * kBoardSize> cells_{};  // row by row

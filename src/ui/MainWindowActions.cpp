@@ -1,6 +1,5 @@
 // The menu items and the word-length options of the main window.
 #include <QAction>
-#include <QTimer>
 
 #include "language/LanguageFile.h"
 #include "platform/DocumentOpener.h"
@@ -12,21 +11,20 @@
 namespace kavrel::ui {
 
 void MainWindow::onNewGame() {
-    // A clearing still pending from the old game would blank cells of the
-    // new board: the game drops it, and its tick must not come.
-    clearTimer_->stop();
-    game_->newGame();
-    showGame();
+    perform(session_->newGame());
 }
 
 void MainWindow::onLevel(int level) {
-    game_->setLevel(level);
-    showGame();
+    perform(session_->setLevel(level));
     showSettings(*shown_);  // the item toggled its own check mark
 }
 
 void MainWindow::onMinWordLength(int length) {
-    game_->setMinWordLength(length);
+    perform(session_->setMinWordLength(length));
+}
+
+void MainWindow::onLettersLeft() {
+    perform(session_->tellLettersLeft());
 }
 
 void MainWindow::showCheckedLanguage() {
@@ -53,12 +51,7 @@ void MainWindow::onClearTopTen() {
 }
 
 void MainWindow::onAddWord() {
-    // The loaded words live in the index: the test for a known word waits
-    // for it as a drop does.
-    if (!prepareSearch()) return;
-    dialogs::addWord(
-        this, language_, [this](std::string_view word) { return lexicon_->contains(word); },
-        *services_.boxes);
+    perform(session_->addWord());
 }
 
 void MainWindow::onHelp() {

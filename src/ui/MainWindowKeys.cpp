@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPushButton>
 
+#include "platform/Cp1252.h"
 #include "ui/BoardCell.h"
 #include "ui/MainWindow.h"
 
@@ -35,6 +35,9 @@ bool MainWindow::handleKey(const QKeyEvent& key, bool onBoard) {
         return onBoard;
     };
     switch (key.key()) {
+        case Qt::Key_F3:  // how many letters are left, for who cannot count them
+            onLettersLeft();
+            return true;
         case Qt::Key_Left:
             return boardKey(0, -1);
         case Qt::Key_Right:
@@ -73,17 +76,13 @@ bool MainWindow::handleKey(const QKeyEvent& key, bool onBoard) {
 }
 
 void MainWindow::pressLetterButton(int k) {
-    QPushButton* button = letterButton(k);
-    if (button->isVisible() && button->isEnabled()) button->click();
+    perform(session_->take(k));
 }
 
 void MainWindow::pressButtonWith(const QString& sign) {
-    for (int k = 1; k <= kButtonCount; ++k) {
-        QPushButton* button = letterButton(k);
-        if (button->isVisible() && button->isEnabled() && button->text() == sign) {
-            button->click();
-            return;
-        }
+    // Only the rack's signs pass handleKey's test, and each is one byte.
+    if (const std::optional<std::string> byte = encodeCp1252(sign)) {
+        perform(session_->takeSign(byte->front()));
     }
 }
 

@@ -1,8 +1,8 @@
-// The player's moves on the main window, from the click to the screen: the
-// game makes the move, the window draws the game's screen and acts on what
-// the move did (the sound, the clearing timer, the news for a screen
-// reader, the end of the game).
-#include <QApplication>
+// The player's moves on the main window, from the input to the screen: the
+// session answers each input with a reply, and the window draws its view and
+// does what its effects say (the hourglass while the index is built, the
+// sound, the clearing timer, the news for a screen reader, adding a word, the
+// end of the game).
 #include <QTimer>
 
 #include "platform/Cp1252.h"
@@ -10,44 +10,60 @@
 #include "ui/Announcer.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
+#include "ui/NewsTexts.h"
 #include "ui/dialogs/Flows.h"
 
 namespace kavrel::ui {
 
 void MainWindow::pickAt(int k) {
-    if (game_->pick(k).taken) showGame();
+    perform(session_->take(k));
 }
 
 void MainWindow::dropAt(Cell cell) {
-    // The index is normally ready: it is built from the first paint on.
-    if (!prepareSearch()) return;
-    const DropOutcome drop = game_->drop(cell, *lexicon_);
-    if (drop.refused()) return;
-    showGame();
-    if (!drop.found.empty()) {
-        services_.sound->play(QStringLiteral("welldone.wav"));
-        clearTimer_->start();
-        announceFinds(drop);
-    }
-    if (drop.ended) endGame(*drop.ended);
+    perform(session_->drop(cell));
 }
 
 void MainWindow::clearFoundWords() {
-    clearTimer_->stop();
-    game_->clearFoundWords();
-    showGame();
+    perform(session_->clearingTick());
 }
 
-void MainWindow::announceFinds(const DropOutcome& drop) {
-    QStringList words;
-    for (const FoundWord& found : drop.found) words << decodeCp1252(found.word);
-    announcer_->announce(foundNews(language_, words, drop.points()));
+void MainWindow::perform(Reply reply) {
+    if (reply.effects.waitForIndex) reply = awaitIndex();
+    const Effects& effects = reply.effects;
+    if (effects.vocabularyFailed) {
+        vocabularyFailed();
+        if (services_.endProgram) services_.endProgram(kVocabularyFailedStatus);
+        return;
+    }
+    showGame(reply.view);
+    if (effects.chime) services_.sound->play(QStringLiteral("welldone.wav"));
+    if (effects.clearingTimer == TimerOrder::Start) clearTimer_->start();
+    if (effects.clearingTimer == TimerOrder::Stop) clearTimer_->stop();
+    announce(effects.news);
+    if (effects.askForNewWord) askForNewWord();
+    if (effects.endOfGame) endGame(*effects.endOfGame);
+}
+
+Reply MainWindow::awaitIndex() {
+    setCursor(Qt::WaitCursor);
+    Reply reply = session_->awaitIndex();
+    if (shown_) showPointer(shown_->hand);
+    return reply;
+}
+
+void MainWindow::announce(const std::vector<News>& news) {
+    for (const News& piece : news) announcer_->announce(newsText(language_, piece));
+}
+
+void MainWindow::askForNewWord() {
+    dialogs::addWord(
+        this, language_, [this](std::string_view word) { return session_->knows(word); },
+        *services_.boxes);
 }
 
 // The end of a game after the letter buttons were closed: the game-over
 // dialog, or the name entry and the new Top 10.
 void MainWindow::endGame(const GameResult& result) {
-    announcer_->announce(gameOverNews(language_, result.wordsFound, result.score));
     dialogs::runEndOfGame(this, language_, result, *services_.boxes, services_.showModal);
 }
 

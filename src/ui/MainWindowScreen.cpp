@@ -18,8 +18,7 @@
 
 namespace kavrel::ui {
 
-void MainWindow::showGame() {
-    const Screen now = game_->screen();
+void MainWindow::showGame(const GameView& now) {
     const bool all = !shown_;
     for (int r = 1; r <= kBoardSize; ++r) {
         for (int c = 1; c <= kBoardSize; ++c) {
@@ -34,7 +33,8 @@ void MainWindow::showGame() {
         showCounters(now);
     }
     if (all || now.lastWords != shown_->lastWords) showLastWords(now.lastWords);
-    if (all || now.settingsOpen != shown_->settingsOpen || now.level != shown_->level) {
+    if (all || now.settingsOpen != shown_->settingsOpen || now.level != shown_->level ||
+        now.minWordLength != shown_->minWordLength) {
         showSettings(now);
     }
     if (all || now.hand != shown_->hand) showPointer(now.hand);
@@ -48,7 +48,7 @@ void MainWindow::showTile(Cell at, const Tile& tile) {
     target->setAccessibleName(cellName(language_, at.row, at.column, tile.kind, picture));
 }
 
-void MainWindow::showLetterButton(int k, const Screen& now) {
+void MainWindow::showLetterButton(int k, const GameView& now) {
     QPushButton* button = letterButton(k);
     const std::size_t i = std::size_t(k - 1);
     if (!shown_ || now.rack[i] != shown_->rack[i]) {
@@ -68,7 +68,7 @@ void MainWindow::showLetterButton(int k, const Screen& now) {
     }
 }
 
-void MainWindow::showCounters(const Screen& now) {
+void MainWindow::showCounters(const GameView& now) {
     const QString words = QString::number(now.wordsFound);
     const QString score = QString::number(now.score);
     wordsCounter_->setText(words);
@@ -77,18 +77,20 @@ void MainWindow::showCounters(const Screen& now) {
     scoreCounter_->setAccessibleName(labelledValue(scoreLabel_->text(), score));
 }
 
-void MainWindow::showLastWords(const std::string& words) {
-    // The game joins a row word and a column word with CR LF.
-    QString lines = decodeCp1252(words);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lastWordsBox_->setPlainText(lines);
-    lastWordsBox_->setAccessibleName(labelledValue(
-        lastWordsLabel_->text(), QString(lines).replace(u'\n', QStringLiteral(", "))));
+void MainWindow::showLastWords(const std::vector<std::string>& words) {
+    // A row word and a column word stand on two lines.
+    QStringList lines;
+    for (const std::string& word : words) lines << decodeCp1252(word);
+    lastWordsBox_->setPlainText(lines.join(u'\n'));
+    lastWordsBox_->setAccessibleName(
+        labelledValue(lastWordsLabel_->text(), lines.join(QStringLiteral(", "))));
 }
 
-void MainWindow::showSettings(const Screen& now) {
+void MainWindow::showSettings(const GameView& now) {
     minLength3Option_->setEnabled(now.settingsOpen);
     minLength4Option_->setEnabled(now.settingsOpen);
+    minLength3Option_->setChecked(now.minWordLength == 3);
+    minLength4Option_->setChecked(now.minWordLength == 4);
     menu_.levelMenu->menuAction()->setEnabled(now.settingsOpen);
     menu_.level1Action->setChecked(now.level == 1);
     menu_.level2Action->setChecked(now.level == 2);

@@ -7,8 +7,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
-#include <new>
-#include <stdexcept>
+#include <memory>
 
 #include "language/LanguageFile.h"
 #include "platform/MessageBoxes.h"
@@ -51,8 +50,7 @@ bool MainWindow::startUp(std::optional<Language> stored) {
     describeForAssistiveTools(*centralWidget(), language_);
     if (language_ == Language::English) applyEnglishTexts();
     if (!loadVocabulary()) return false;
-    game_.emplace(language_, *services_.random);
-    showGame();
+    showGame(session_->view());
     return true;
 }
 
@@ -77,34 +75,18 @@ bool MainWindow::loadVocabulary() {
         vocabularyFailed();
         return false;
     }
-    lexicon_ = std::make_unique<Lexicon>(std::move(*words));
+    session_.emplace(language_, *services_.random, std::make_unique<Lexicon>(std::move(*words)));
     // The index of a large vocabulary takes a while. It is built on a worker
     // thread once the window is on screen (before, it would only slow the
     // first paint down) and taken as soon as it is done, so that a failure
     // shows then, before any click; a drop before that waits for it.
     new AfterFirstPaint(*this, [this] {
-        lexicon_->buildIndexInBackground([this] {
+        session_->buildIndexInBackground([this] {
             QMetaObject::invokeMethod(
-                this, [this] { prepareSearch(); }, Qt::QueuedConnection);
+                this, [this] { perform(session_->indexBuilt()); }, Qt::QueuedConnection);
         });
     });
     return true;
-}
-
-bool MainWindow::prepareSearch() {
-    if (lexicon_->indexReady()) return true;
-    // A drop before the index is done waits for it, under the hourglass.
-    setCursor(Qt::WaitCursor);
-    try {
-        lexicon_->search();
-        showPointer(game_ ? game_->hand().sign : '\0');
-        return true;
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
-    vocabularyFailed();
-    if (services_.endProgram) services_.endProgram(kVocabularyFailedStatus);
-    return false;
 }
 
 void MainWindow::vocabularyFailed() {

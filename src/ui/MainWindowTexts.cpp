@@ -60,21 +60,6 @@ MessageText languageChosenMessage(Language chosen) {
     return {text.in(chosen), title.in(chosen)};
 }
 
-QString foundNews(Language running, const QStringList& words, long points) {
-    const Bilingual one{u"Wort gefunden: ", u"Word found: "};
-    const Bilingual more{u"Worte gefunden: ", u"Words found: "};
-    const Bilingual score{u", %1 Punkte", u", %1 points"};
-    return (words.size() == 1 ? one : more).in(running) + words.join(QStringLiteral(", ")) +
-           score.in(running).arg(points);
-}
-
-QString gameOverNews(Language running, long words, long points) {
-    const Bilingual news{u"Spielende! %1 %2, %3 Punkte", u"Game over! %1 %2, %3 points"};
-    const Bilingual word{u"Wort", u"word"};
-    const Bilingual plural{u"Worte", u"words"};
-    return news.in(running).arg(words).arg((words == 1 ? word : plural).in(running)).arg(points);
-}
-
 QString cellName(Language language, int r, int c, TileKind kind, int picture) {
     const QString where = QString(QChar(Board::rowName(r))) + QString::number(c);
     if (kind == TileKind::Empty) return where + Bilingual{u" leer", u" empty"}.in(language);

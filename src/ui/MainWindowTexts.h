@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "game/GameView.h"
 #include "game/Language.h"
-#include "game/Screen.h"
 
 namespace kavrel::ui {
 
@@ -59,11 +59,6 @@ MessageText goodbyeMessage(Language running);
 MessageText vocabularyFatalMessage(Language running);
 // The language items: in the language that was chosen, not the running one.
 MessageText languageChosenMessage(Language chosen);
-
-// What a screen reader announces: "Wort gefunden: HAUS, 16 Punkte" /
-// "Word found: HAUS, 16 points"; and the end of a game with its result.
-QString foundNews(Language running, const QStringList& words, long points);
-QString gameOverNews(Language running, long words, long points);
 
 // What a screen reader says for the board, the rack and the counters: what a
 // sighted player sees there.

@@ -12,6 +12,7 @@
 #include "ScriptedRandom.h"
 #include "WordLists.h"
 #include "game/Game.h"
+#include "game/Lexicon.h"
 #include "game/Signs.h"
 
 namespace kavrel::test {
@@ -64,7 +65,7 @@ class GameFixture : public ::testing::Test {
     // Picks letter button k and drops its sign on (r, c).
     DropOutcome play(int k, int r, int c) {
         game->pick(k);
-        return game->drop({r, c}, *lexicon);
+        return game->drop({r, c}, lexicon->index());
     }
 
     std::string row(int r) const { return game->board().rowString(r); }
@@ -72,7 +73,7 @@ class GameFixture : public ::testing::Test {
     // Row r as the player sees it: '.' an empty tile, the letter of a placed
     // tile, '#' a marked tile, ' ' a position without a cell.
     std::string tileRow(int r) const {
-        const Screen screen = game->screen();
+        const GameView screen = game->view();
         std::string line;
         for (int c = 1; c <= kBoardSize; ++c) {
             const Tile& tile = screen.tile({r, c});
@@ -89,7 +90,7 @@ class GameFixture : public ::testing::Test {
     // "1"/"0" per button 1..9.
     std::string visibleMask() const {
         std::string mask;
-        for (bool shown : game->screen().visible) mask += shown ? '1' : '0';
+        for (bool shown : game->view().visible) mask += shown ? '1' : '0';
         return mask;
     }
 

@@ -32,8 +32,8 @@ TEST(Lexicon, FindsWhatTheIndexBuiltOnTheSpotFinds) {
     background.buildIndexInBackground();
     background.buildIndexInBackground();  // a second start changes nothing
     Lexicon onTheSpot(paddedVocabulary({"HAUS"}));
-    const WordMatch expected = onTheSpot.search().find(kLine, 3);
-    const WordMatch found = background.search().find(kLine, 3);
+    const WordMatch expected = onTheSpot.index().find(kLine, 3);
+    const WordMatch found = background.index().find(kLine, 3);
     ASSERT_TRUE(found);
     EXPECT_EQ(found.position, 200000u);
     EXPECT_EQ(background.size(), 200001u);
@@ -49,19 +49,19 @@ TEST(Lexicon, SearchTakesTheBuiltIndexAfterTheWorkerSaysSo) {
         teller = std::this_thread::get_id();
         ++told;
     });
-    EXPECT_FALSE(lexicon.indexReady());  // taken only by search()
-    lexicon.search();
+    EXPECT_FALSE(lexicon.indexReady());  // taken only by index()
+    lexicon.index();
     EXPECT_TRUE(lexicon.indexReady());
     EXPECT_EQ(told, 1);
     EXPECT_NE(teller, std::this_thread::get_id());
-    EXPECT_TRUE(lexicon.search().find(kLine, 3));
+    EXPECT_TRUE(lexicon.index().find(kLine, 3));
     EXPECT_EQ(told, 1);
 }
 
 TEST(Lexicon, WithoutABackgroundBuildTheFirstSearchBuildsTheIndex) {
     Lexicon lexicon(vocabularyOf({"AUS", "HAUS"}));
     EXPECT_FALSE(lexicon.indexReady());
-    const WordMatch found = lexicon.search().find(kLine, 3);
+    const WordMatch found = lexicon.index().find(kLine, 3);
     EXPECT_TRUE(lexicon.indexReady());
     EXPECT_EQ(found.position, 0u);
     EXPECT_EQ(found.start, 2);

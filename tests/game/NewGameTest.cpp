@@ -27,11 +27,11 @@ class NewGame : public GameFixture {
         EXPECT_FALSE(game->isOver());
         EXPECT_TRUE(game->pendingClearing().empty());
         EXPECT_TRUE(game->hand().empty());
-        const Screen screen = game->screen();
+        const GameView screen = game->view();
         for (const Tile& tile : screen.tiles) EXPECT_EQ(tile.kind, TileKind::Empty);
         EXPECT_EQ(screen.wordsFound, 0);
         EXPECT_EQ(screen.score, 0);
-        EXPECT_EQ(screen.lastWords, "");
+        EXPECT_TRUE(screen.lastWords.empty());
         EXPECT_TRUE(screen.lettersOpen);
         EXPECT_TRUE(screen.settingsOpen);
         EXPECT_EQ(screen.hand, '\0');
@@ -60,7 +60,7 @@ TEST_F(NewGame, MidGameEmptiesBoardAndCountersAndDealsNineLetters) {
 TEST_F(NewGame, AfterTheEndOfAGameOpensTheButtonsForANewOne) {
     start({}, "B", 124);
     ASSERT_TRUE(play(1, 7, 7).ended);
-    ASSERT_FALSE(game->screen().lettersOpen);
+    ASSERT_FALSE(game->view().lettersOpen);
 
     game->newGame();
     expectFreshGame();
@@ -91,7 +91,7 @@ TEST_F(NewGame, EmptiesTheHand) {
     game->newGame();
     EXPECT_TRUE(game->hand().empty());
     EXPECT_EQ(game->lettersUsed(), 0);
-    EXPECT_TRUE(game->drop({1, 1}, *lexicon).refused())
+    EXPECT_TRUE(game->drop({1, 1}, lexicon->index()).refused())
         << "a letter of the old game is not dropped for free";
     EXPECT_EQ(row(1)[0], ' ');
     EXPECT_EQ(game->lettersUsed(), 0);
@@ -108,7 +108,7 @@ TEST_F(NewGame, TickAfterTheEndClearsTheWordButLeavesTheButtonsClosed) {
     EXPECT_EQ(row(1).substr(0, 4), "    ");
     EXPECT_EQ(tileRow(1).substr(0, 4), "....");
     EXPECT_FALSE(clear.lettersOpen);
-    EXPECT_FALSE(game->screen().lettersOpen);
+    EXPECT_FALSE(game->view().lettersOpen);
     EXPECT_TRUE(game->isOver());
 }
 

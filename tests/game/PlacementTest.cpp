@@ -16,15 +16,15 @@ TEST_F(Placing, PickTakesTheSignCountsItAndFixesTheSettings) {
     EXPECT_EQ(game->hand().sign, 'K');
     EXPECT_EQ(game->hand().button, 7);
     EXPECT_EQ(game->lettersUsed(), 1);
-    EXPECT_EQ(game->screen().hand, 'K');  // the pointer shows it
-    EXPECT_FALSE(game->screen().settingsOpen);
+    EXPECT_EQ(game->view().hand, 'K');  // the pointer shows it
+    EXPECT_FALSE(game->view().settingsOpen);
 }
 
 TEST_F(Placing, ThePointerShowsEverySignInHand) {
     start({"HAUS"}, {}, "K*\xD6");
     for (int k = 1; k <= 3; ++k) {
         game->pick(k);
-        EXPECT_EQ(pictureNumber(std::string(1, game->screen().hand)),
+        EXPECT_EQ(pictureNumber(std::string(1, game->view().hand)),
                   (std::array<int, 3>{11, 30, 28})[k - 1]);
     }
 }
@@ -36,7 +36,7 @@ TEST_F(Placing, SecondPickReplacesTheSignAndCountsAgain) {
     game->pick(5);
     EXPECT_EQ(game->lettersUsed(), 2);
     EXPECT_EQ(game->hand().sign, 'Y');
-    game->drop({1, 1}, *lexicon);
+    game->drop({1, 1}, lexicon->index());
     EXPECT_EQ(row(1)[0], 'Y');
     EXPECT_EQ(game->rack()[2], 'X');  // button 3 keeps its sign
     EXPECT_EQ(game->rack()[4], 'F');  // button 5 is refilled
@@ -49,12 +49,12 @@ TEST_F(Placing, PickOfAButtonNotOfferedIsRefused) {
     for (int k : {0, 1, 3, 10}) EXPECT_FALSE(game->pick(k).taken) << k;
     EXPECT_EQ(game->lettersUsed(), 0);
     EXPECT_TRUE(game->hand().empty());
-    EXPECT_TRUE(game->screen().settingsOpen);
+    EXPECT_TRUE(game->view().settingsOpen);
 }
 
 TEST_F(Placing, LetterOnAnEmptyCellIsPlaced) {
     start({"HAUS"}, {}, "ABCB");
-    const Screen before = game->screen();
+    const GameView before = game->view();
     const DropOutcome drop = play(4, 7, 10);
     EXPECT_EQ(drop.kind, DropOutcome::Kind::Placed);
     EXPECT_EQ(drop.cell, (Cell{7, 10}));
@@ -64,7 +64,7 @@ TEST_F(Placing, LetterOnAnEmptyCellIsPlaced) {
     EXPECT_EQ(game->lettersUsed(), 1);
     // The player sees the tile and the arrow again; no word, so the buttons
     // stay open and the counters as they were.
-    const Screen after = game->screen();
+    const GameView after = game->view();
     EXPECT_EQ(after.tile({7, 10}), (Tile{TileKind::Placed, 'B'}));
     EXPECT_EQ(after.hand, '\0');
     EXPECT_TRUE(after.lettersOpen);
@@ -103,14 +103,14 @@ TEST_P(RefusedDrop, ChangesNothing) {
     if (!rc.cell.empty()) board.push_back({rc.r, rc.c, rc.cell, Along::Row});
     start({"HAUS"}, board, std::string(1, rc.hand == '\0' ? 'E' : rc.hand));
     if (rc.hand != '\0') game->pick(1);
-    const Screen before = game->screen();
+    const GameView before = game->view();
     const int lettersUsed = game->lettersUsed();
     const std::string trace = random.trace;
 
-    const DropOutcome drop = game->drop({rc.r, rc.c}, *lexicon);
+    const DropOutcome drop = game->drop({rc.r, rc.c}, lexicon->index());
 
     EXPECT_TRUE(drop.refused());
-    EXPECT_EQ(game->screen(), before);
+    EXPECT_EQ(game->view(), before);
     EXPECT_EQ(game->hand().sign, rc.hand);
     EXPECT_EQ(game->lettersUsed(), lettersUsed);
     EXPECT_EQ(random.trace, trace);
@@ -129,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedDrop,
 TEST_F(Placing, RefusedDropKeepsTheSignInHandForTheNextClick) {
     start({"HAUS"}, {{1, 1, "Q", Along::Row}}, "EB");
     game->pick(2);
-    EXPECT_TRUE(game->drop({1, 1}, *lexicon).refused());
-    EXPECT_EQ(game->screen().hand, 'B');
-    EXPECT_FALSE(game->drop({1, 2}, *lexicon).refused());
+    EXPECT_TRUE(game->drop({1, 1}, lexicon->index()).refused());
+    EXPECT_EQ(game->view().hand, 'B');
+    EXPECT_FALSE(game->drop({1, 2}, lexicon->index()).refused());
     EXPECT_EQ(row(1).substr(0, 2), "QB");
 }
 
@@ -139,12 +139,12 @@ TEST_F(Placing, JokerErasesAnOccupiedCellWithoutCost) {
     start({"HAUS"}, {{1, 1, "HAU", Along::Row}, {7, 7, "Q", Along::Row}}, "S*");
     play(1, 1, 4);  // finds HAUS
     game->clearFoundWords();
-    const Screen before = game->screen();
+    const GameView before = game->view();
     random.script({ScriptedRandom::forDraw(42, 55)});  // "F"
     game->pick(2);
     EXPECT_EQ(game->lettersUsed(), 1);
 
-    const DropOutcome drop = game->drop({7, 7}, *lexicon);
+    const DropOutcome drop = game->drop({7, 7}, lexicon->index());
 
     EXPECT_EQ(drop.kind, DropOutcome::Kind::Erased);
     EXPECT_EQ(drop.sign, '*');
@@ -152,11 +152,11 @@ TEST_F(Placing, JokerErasesAnOccupiedCellWithoutCost) {
     EXPECT_EQ(game->lettersUsed(), 0);
     EXPECT_EQ(game->rack()[1], 'F');
     // No search: counters and the last word keep their texts, nothing waits.
-    Screen expected = before;
-    expected.tiles[Screen::slotOf({7, 7})] = Tile{};
+    GameView expected = before;
+    expected.tiles[GameView::tileNumber({7, 7})] = Tile{};
     expected.rack[1] = 'F';
     expected.settingsOpen = false;
-    EXPECT_EQ(game->screen(), expected);
+    EXPECT_EQ(game->view(), expected);
     EXPECT_TRUE(drop.found.empty());
 }
 
@@ -173,12 +173,12 @@ TEST_F(Placing, WhileAWordWaitsNoLetterCanBeTakenOrDropped) {
     start({"HAUS"}, {{1, 1, "HAU", Along::Row}}, "SB");
     play(1, 1, 4);
     ASSERT_FALSE(game->pendingClearing().empty());
-    EXPECT_FALSE(game->screen().lettersOpen);
+    EXPECT_FALSE(game->view().lettersOpen);
     EXPECT_TRUE(game->hand().empty());
-    const Screen waiting = game->screen();
+    const GameView waiting = game->view();
     EXPECT_FALSE(game->pick(2).taken);
-    EXPECT_TRUE(game->drop({7, 7}, *lexicon).refused());
-    EXPECT_EQ(game->screen(), waiting);
+    EXPECT_TRUE(game->drop({7, 7}, lexicon->index()).refused());
+    EXPECT_EQ(game->view(), waiting);
 }
 
 // ---- the letter budget and the end of a game --------------------------------
@@ -207,8 +207,8 @@ TEST_F(Placing, DropWithoutWordPastTheBudgetEndsTheGame) {
     EXPECT_EQ(drop.ended->score, 321);
     EXPECT_EQ(drop.ended->wordsFound, 17);
     EXPECT_TRUE(game->isOver());
-    EXPECT_FALSE(game->screen().lettersOpen) << "the buttons close with the end";
-    EXPECT_EQ(game->screen().hand, '\0');
+    EXPECT_FALSE(game->view().lettersOpen) << "the buttons close with the end";
+    EXPECT_EQ(game->view().hand, '\0');
     EXPECT_EQ(row(7)[6], 'B') << "the board stays as it was";
 }
 

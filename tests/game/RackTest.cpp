@@ -14,10 +14,10 @@ TEST_F(Rack, ANewGameStartsWithTheDefaults) {
     for (int r = 1; r <= kBoardSize; ++r) EXPECT_EQ(row(r), std::string(13, ' '));
     EXPECT_EQ(game->minWordLength(), 3);
     EXPECT_EQ(game->levelFactor(), 1);
-    const Screen screen = game->screen();
+    const GameView screen = game->view();
     EXPECT_EQ(screen.wordsFound, 0);
     EXPECT_EQ(screen.score, 0);
-    EXPECT_EQ(screen.lastWords, "");
+    EXPECT_TRUE(screen.lastWords.empty());
     EXPECT_TRUE(screen.lettersOpen);
     EXPECT_TRUE(screen.settingsOpen);
     EXPECT_EQ(screen.level, 3);
@@ -35,7 +35,7 @@ TEST_F(Rack, DealSeedsOnceAndDrawsButtonsOneToNineInOrder) {
     EXPECT_EQ(random.trace, "SDDDDDDDDD");
     const std::array<char, 9> expected{'E', 'N', 'R', 'I', 'A', 'T', 'S', '*', '\xC4'};
     EXPECT_EQ(game->rack(), expected);
-    EXPECT_EQ(game->screen().rack, expected);
+    EXPECT_EQ(game->view().rack, expected);
 }
 
 TEST_F(Rack, DealUsesTheEnglishTableInEnglish) {
@@ -81,7 +81,7 @@ TEST_P(Levels, SetFactorVisibleButtonsAndCheckMarkOnly) {
     start({}, {{1, 1, "X", Along::Row}}, "ABCDEFGHI");
     // Start from another level so every change shows.
     game->setLevel(GetParam().level == 3 ? 1 : 3);
-    const Screen before = game->screen();
+    const GameView before = game->view();
     const std::string trace = random.trace;
 
     EXPECT_TRUE(game->setLevel(GetParam().level));
@@ -89,10 +89,10 @@ TEST_P(Levels, SetFactorVisibleButtonsAndCheckMarkOnly) {
     EXPECT_EQ(game->levelFactor(), GetParam().levelFactor);
     EXPECT_EQ(visibleMask(), GetParam().visible);
     // Nothing else: signs, buttons, board and settings stay; no draw.
-    Screen expected = before;
+    GameView expected = before;
     expected.level = GetParam().level;
     for (int k = 1; k <= 9; ++k) expected.visible[k - 1] = GetParam().visible[k - 1] == '1';
-    EXPECT_EQ(game->screen(), expected);
+    EXPECT_EQ(game->view(), expected);
     EXPECT_EQ(random.trace, trace);
 }
 
@@ -134,16 +134,16 @@ TEST_F(Rack, MinimalWordLengthIsThreeOrFour) {
 TEST_F(Rack, SettingsAreFixedFromTheFirstLetterTakenUntilANewGame) {
     start({"HAUS"});
     game->pick(2);
-    EXPECT_FALSE(game->screen().settingsOpen);
+    EXPECT_FALSE(game->view().settingsOpen);
     EXPECT_FALSE(game->setLevel(1));
     EXPECT_FALSE(game->setMinWordLength(4));
-    game->drop({1, 1}, *lexicon);
-    EXPECT_FALSE(game->screen().settingsOpen) << "a picked letter fixes them for the game";
+    game->drop({1, 1}, lexicon->index());
+    EXPECT_FALSE(game->view().settingsOpen) << "a picked letter fixes them for the game";
     EXPECT_EQ(game->level(), 3);
     EXPECT_EQ(game->minWordLength(), 3);
 
     game->newGame();
-    EXPECT_TRUE(game->screen().settingsOpen);
+    EXPECT_TRUE(game->view().settingsOpen);
     EXPECT_TRUE(game->setLevel(1));
     EXPECT_TRUE(game->setMinWordLength(4));
 }

@@ -57,12 +57,12 @@ TEST_P(Scoring, AddsSquaresTimesFactorAndRewardsEachMilestoneOnce) {
     EXPECT_EQ(drop.lettersBack, 1 - sc.lettersUsedAfter);
     std::vector<long> reached;
     for (std::size_t i = 0; i < 3; ++i) {
-        if (sc.rewardedAfter[i] && !sc.rewardedBefore[i]) reached.push_back(kMilestones[i]);
+        if (sc.rewardedAfter[i] && !sc.rewardedBefore[i]) reached.push_back(kMilestoneScores[i]);
     }
     EXPECT_EQ(drop.milestones, reached);
     const int words = sc.columnLength > 0 ? 2 : 1;
-    EXPECT_EQ(game->screen().wordsFound, 41 + words);
-    EXPECT_EQ(game->screen().score, sc.scoreAfter);
+    EXPECT_EQ(game->view().wordsFound, 41 + words);
+    EXPECT_EQ(game->view().score, sc.scoreAfter);
 }
 
 constexpr std::array<bool, 3> kNone{false, false, false};

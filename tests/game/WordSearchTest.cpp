@@ -24,8 +24,15 @@ struct SearchCase {
     std::string colWord{};  // the word found in the column, and its first row
     int columnWordStart = 0;
     long score = 0;
-    std::string lastWords{};
+    std::string lastWords{};  // the lines of the last words box
 };
+
+// The last words as the box shows them, one word a line.
+std::string lines(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : "\n") + word;
+    return text;
+}
 
 // The cells of the words the case expects, and their letters.
 std::vector<std::pair<Cell, char>> wordCells(const SearchCase& sc) {
@@ -83,10 +90,10 @@ TEST_P(WordFound, ScoresAndMarksTheFirstQualifyingWords) {
     EXPECT_EQ(game->lettersUsed(), 1 - back);
     EXPECT_EQ(game->board().at(sc.r, sc.c), sc.sign);
 
-    const Screen screen = game->screen();
+    const GameView screen = game->view();
     EXPECT_EQ(screen.wordsFound, wordsExpected());
     EXPECT_EQ(screen.score, sc.score);
-    EXPECT_EQ(screen.lastWords, sc.lastWords);
+    EXPECT_EQ(lines(screen.lastWords), sc.lastWords);
     EXPECT_EQ(screen.hand, '\0');
     EXPECT_FALSE(screen.lettersOpen) << "closed while the words wait";
 
@@ -108,7 +115,7 @@ TEST_P(WordFound, TickClearsExactlyTheFoundWords) {
     const ClearOutcome clear = game->clearFoundWords();
 
     for (int r = 1; r <= kBoardSize; ++r) EXPECT_EQ(row(r), expected.rowString(r)) << r;
-    const Screen screen = game->screen();
+    const GameView screen = game->view();
     for (const auto& [cell, letter] : wordCells(GetParam())) {
         EXPECT_EQ(screen.tile(cell).kind, TileKind::Empty);
         EXPECT_NE(std::find(clear.cleared.begin(), clear.cleared.end(), cell), clear.cleared.end());
@@ -127,16 +134,16 @@ TEST_P(NothingFound, LeavesTheLetterAndEverythingElse) {
     EXPECT_EQ(game->score(), 0);
     EXPECT_EQ(game->lettersUsed(), 1);
     EXPECT_EQ(game->board().at(sc.r, sc.c), sc.sign);
-    const Screen screen = game->screen();
+    const GameView screen = game->view();
     EXPECT_EQ(screen.tile({sc.r, sc.c}), (Tile{TileKind::Placed, sc.sign}));
     EXPECT_EQ(screen.wordsFound, 0);
     EXPECT_EQ(screen.score, 0);
-    EXPECT_EQ(screen.lastWords, "");
+    EXPECT_TRUE(screen.lastWords.empty());
     EXPECT_TRUE(screen.lettersOpen);
     EXPECT_TRUE(game->pendingClearing().empty());
 }
 
-const std::string kCrLf = "\r\n";
+const std::string kNextLine = "\n";
 const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ASK",
                    6,
                    25,
-                   "HAUS" + kCrLf + "ASK"},
+                   "HAUS" + kNextLine + "ASK"},
         SearchCase{"SameWordInRowAndColumn",
                    {"EIS"},
                    3,
@@ -193,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "EIS",
                    2,
                    18,
-                   "EIS" + kCrLf + "EIS"},
+                   "EIS" + kNextLine + "EIS"},
         // The new letter need not be part of the word: an old word is found.
         SearchCase{"OldWordFoundAgain",
                    {"BAUM"},
@@ -349,9 +356,9 @@ TEST_F(Clearing, HiddenButtonsStayHidden) {
     start({"HAUS"}, {{1, 1, "HAU", Along::Row}}, "EEEES");
     game->setLevel(1);
     play(5, 1, 4);
-    EXPECT_FALSE(game->screen().lettersOpen);
+    EXPECT_FALSE(game->view().lettersOpen);
     game->clearFoundWords();
-    EXPECT_TRUE(game->screen().lettersOpen);
+    EXPECT_TRUE(game->view().lettersOpen);
     EXPECT_EQ(visibleMask(), "010010010");
 }
 
@@ -366,10 +373,10 @@ TEST_F(Clearing, NewLetterOutsideTheWordStaysAfterTheTick) {
 
 TEST_F(Clearing, ATickWithNothingWaitingChangesNothing) {
     start({"HAUS"}, {{1, 1, "HA", Along::Row}}, "");
-    const Screen before = game->screen();
+    const GameView before = game->view();
     const ClearOutcome clear = game->clearFoundWords();
     EXPECT_TRUE(clear.cleared.empty());
-    EXPECT_EQ(game->screen(), before);
+    EXPECT_EQ(game->view(), before);
 }
 
 }  // namespace

@@ -72,32 +72,9 @@ class SeededRandom final : public RandomSource {
     std::mt19937_64 engine_;
 };
 
-// Every word of four of the six most frequent letters of the German draw,
-// then every word of three signs of the alphabet, so that most drops beside
-// two letters find a word: finds, double finds, marked tiles, ticks and the
-// score bonuses come often. A word of four comes first in the file and so
-// wins over the words of three in it.
 QByteArray stormVocabulary() {
-    std::map<char, int> weight;
-    for (int n = 1; n <= drawRange(Language::German); ++n)
-        ++weight[signOfDraw(Language::German, n)];
-    weight.erase('*');
-    std::vector<std::pair<int, char>> byWeight;
-    for (auto [sign, w] : weight) byWeight.emplace_back(-w, sign);
-    std::sort(byWeight.begin(), byWeight.end());
-    std::string all, four;
-    for (std::size_t i = 0; i < byWeight.size(); ++i) {
-        all += byWeight[i].second;
-        if (i < 6) four += byWeight[i].second;
-    }
     QByteArray text;
-    for (char a : four)
-        for (char b : four)
-            for (char c : four)
-                for (char d : four) text += std::string{a, b, c, d, '\r', '\n'};
-    for (char a : all)
-        for (char b : all)
-            for (char c : all) text += std::string{a, b, c, '\r', '\n'};
+    for (const std::string& word : stormWords()) text += word + "\r\n";
     return text;
 }
 

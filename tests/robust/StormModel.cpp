@@ -1,6 +1,36 @@
 #include "StormModel.h"
 
+#include <algorithm>
+#include <map>
+
+#include "game/Language.h"
+#include "game/LetterDraw.h"
+
 namespace kavrel::robust {
+
+std::vector<std::string> stormWords() {
+    std::map<char, int> weight;
+    for (int n = 1; n <= drawRange(Language::German); ++n)
+        ++weight[signOfDraw(Language::German, n)];
+    weight.erase('*');
+    std::vector<std::pair<int, char>> byWeight;
+    for (auto [sign, w] : weight) byWeight.emplace_back(-w, sign);
+    std::sort(byWeight.begin(), byWeight.end());
+    std::string all, four;
+    for (std::size_t i = 0; i < byWeight.size(); ++i) {
+        all += byWeight[i].second;
+        if (i < 6) four += byWeight[i].second;
+    }
+    std::vector<std::string> words;
+    for (char a : four)
+        for (char b : four)
+            for (char c : four)
+                for (char d : four) words.push_back({a, b, c, d});
+    for (char a : all)
+        for (char b : all)
+            for (char c : all) words.push_back({a, b, c});
+    return words;
+}
 
 StormModel::StormModel(const Vocabulary& words) : words_(words) {
     auto positions = std::make_shared<std::unordered_map<std::string_view, std::size_t>>();
@@ -108,8 +138,12 @@ void StormModel::level(int level) {
 }
 
 bool StormModel::buttonVisible(int k) const {
-    const int column = (k - 1) % 3 + 1;
-    return level_ == 3 || column == 2 || (level_ == 2 && column == 1);
+    // The rack as the player sees it: level 1 the middle column of the three
+    // by three buttons, level 2 the left and middle ones.
+    static constexpr std::array<bool, 9> kLevel1{0, 1, 0, 0, 1, 0, 0, 1, 0};
+    static constexpr std::array<bool, 9> kLevel2{1, 1, 0, 1, 1, 0, 1, 1, 0};
+    const std::size_t i = std::size_t(k - 1);
+    return level_ == 3 || (level_ == 2 ? kLevel2[i] : kLevel1[i]);
 }
 
 TileKind StormModel::tileAt(int r, int c) const {

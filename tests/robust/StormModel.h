@@ -13,10 +13,17 @@
 #include <vector>
 
 #include "game/Board.h"
-#include "game/Screen.h"
+#include "game/GameView.h"
 #include "game/Vocabulary.h"
 
 namespace kavrel::robust {
+
+// Every word of four of the six most frequent letters of the German draw,
+// then every word of three signs of the alphabet, so that most drops beside
+// two letters find a word: finds, double finds, marked tiles, ticks and the
+// score bonuses come often. A word of four comes first in the file and so
+// wins over the words of three in it.
+std::vector<std::string> stormWords();
 
 class StormModel {
   public:

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -118,5 +119,18 @@ class MainWindowFixture : public kavrel::testing::WorkDir {
     bool loaded = false;
     std::unique_ptr<MainWindow> window;
 };
+
+// The tick of the clearing timer, now rather than 2.2 seconds from now: the
+// session keeps the schedule (its tests play it on a clock of their own), the
+// window only starts the timer it is told to start and forwards its tick.
+// True when the timer ran with the delay of the rules and has ticked.
+inline bool tickClearingTimer(MainWindow& w) {
+    QTimer* timer = w.clearTimer();
+    if (!timer->isActive() || timer->intervalAsDuration() != kClearingDelay) return false;
+    timer->setInterval(0);  // restarts it, to tick at the next turn
+    const bool ticked = QTest::qWaitFor([timer] { return !timer->isActive(); });
+    timer->setInterval(kClearingDelay);
+    return ticked;
+}
 
 }  // namespace kavrel::ui::testing

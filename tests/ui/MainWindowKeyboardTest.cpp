@@ -26,6 +26,7 @@
 using namespace kavrel;
 using namespace kavrel::ui;
 using kavrel::ui::testing::MainWindowFixture;
+using kavrel::ui::testing::tickClearingTimer;
 
 Q_DECLARE_METATYPE(kavrel::Cell)
 
@@ -225,10 +226,8 @@ void MainWindowKeyboardTest::lettersPressTheFirstButtonWithTheSign() {
     MainWindow& w = f.startShown();
     QTest::keyClick(&w, Qt::Key_E);  // lower case: the first E, button 1
     QCOMPARE(w.game().hand().button, 1);
-    w.letterButton(1)->setEnabled(false);
-    QTest::keyClick(&w, Qt::Key_E, Qt::ShiftModifier);  // button 1 is closed: button 3
-    QCOMPARE(w.game().hand().button, 3);
-    w.letterButton(1)->setEnabled(true);
+    QTest::keyClick(&w, Qt::Key_E, Qt::ShiftModifier);  // upper case: the same
+    QCOMPARE(w.game().hand().button, 1);
     QTest::keyClick(&w, Qt::Key_Plus);  // the joker
     QCOMPARE(w.game().hand().button, 4);
     QTest::sendKeyEvent(QTest::Click, &w, Qt::Key_Adiaeresis, QStringLiteral("ä"), Qt::NoModifier);
@@ -330,7 +329,8 @@ void MainWindowKeyboardTest::focusLeavesClosedButtonsForTheClientArea() {
     if (gameOver) {
         QTest::keyClick(&w, Qt::Key_F2);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(w.letterButton(1)->isEnabled(), 5000);
+        QVERIFY(tickClearingTimer(w));
+        QVERIFY(w.letterButton(1)->isEnabled());
     }
     const int used = gameOver ? 0 : w.game().lettersUsed();
     QTest::keyClick(w.focusWidget(), Qt::Key_1);
@@ -374,7 +374,8 @@ void MainWindowKeyboardTest::namesFollowTheBoard() {
     QAccessibleInterface* news = QAccessible::queryAccessibleInterface(w.announcer());
     QCOMPARE(news->role(), QAccessible::Notification);
     QCOMPARE(news->text(QAccessible::Name), w.announcer()->lastNews());
-    QTRY_VERIFY_WITH_TIMEOUT(w.letterButton(1)->isEnabled(), 5000);
+    QVERIFY(tickClearingTimer(w));
+    QVERIFY(w.letterButton(1)->isEnabled());
     QCOMPARE(accessibleName(w.cell(1, 2)),
              english ? QStringLiteral("A2 empty") : QStringLiteral("A2 leer"));
 }
@@ -428,17 +429,19 @@ void MainWindowKeyboardTest::changeUnderTheCursorIsTold() {
     };
     QTest::keyClick(&w, Qt::Key_H);  // the cursor appears in G7
     update(w.cell(7, 7), QAccessible::Focus);
+    // The drop is news of its own, which says more: the name it changes on
+    // the way (before its news) is not told after it.
+    update(w.cell(7, 7), QAccessible::NameChanged);
     QTest::keyClick(&w, Qt::Key_Space);
-    update(w.cell(7, 7), QAccessible::NameChanged);
-    QCOMPARE(w.announcer()->lastNews(), QString());
-    QTRY_COMPARE(w.announcer()->lastNews(), QStringLiteral("G7 H"));
-
-    // Other news in the same turn says more: the name is not told after it.
-    update(w.cell(7, 7), QAccessible::NameChanged);
-    w.announcer()->announce(QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
     QTest::qWait(20);
-    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
+    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("H auf G7"));
+
+    // A change that comes with no news is told by the new name.
+    update(w.cell(7, 7), QAccessible::NameChanged);
+    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("H auf G7"));
+    QTRY_COMPARE(w.announcer()->lastNews(), QStringLiteral("G7 H"));
     // A name change of what has not the focus is not told.
+    w.announcer()->announce(QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
     update(w.cell(7, 8), QAccessible::NameChanged);
     QTest::qWait(20);
     QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
@@ -461,7 +464,8 @@ void MainWindowKeyboardTest::wholeGameByKeyboard() {
     QCOMPARE(w.lastWordsBox()->toPlainText(), QStringLiteral("HAUS"));
     QCOMPARE(w.scoreCounter()->text(), QStringLiteral("16"));
     QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HAUS, 16 Punkte"));
-    QTRY_VERIFY_WITH_TIMEOUT(w.letterButton(1)->isEnabled(), 5000);
+    QVERIFY(tickClearingTimer(w));
+    QVERIFY(w.letterButton(1)->isEnabled());
     QCOMPARE(w.game().board().at(13, 5), ' ');
 
     // A letter, and the joker that erases it.

@@ -98,13 +98,13 @@ void MainWindowOutOfMemoryTest::indexThatDoesNotFitEndsWithTheVocabularyStatus()
     english ? f.englishFiles(manyWords()) : f.germanFiles(manyWords());
     MainWindow& w = f.start();
     QVERIFY(f.loaded);
-    QVERIFY(!w.lexicon().indexReady());  // built from the first paint on, or at the first drop
+    QVERIFY(!w.session().indexReady());  // built from the first paint on, or at the first drop
     {
         // The drop makes the index ready before anything else.
         const ScopedAllocationLimit limit(64 * 1024);
         emit w.cell(7, 7)->clicked(7, 7);
     }
-    QVERIFY(!w.lexicon().indexReady());
+    QVERIFY(!w.session().indexReady());
     QCOMPARE(f.boxes.shown().size(), std::size_t(1));
     QCOMPARE(f.boxes.shown().front().text, text);
     QCOMPARE(f.boxes.shown().front().title, title);

@@ -14,6 +14,7 @@
 using namespace kavrel;
 using namespace kavrel::ui;
 using kavrel::ui::testing::MainWindowFixture;
+using kavrel::ui::testing::tickClearingTimer;
 
 namespace {
 
@@ -103,8 +104,9 @@ void MainWindowPlayTest::wholeGameToTheTopTen() {
     for (int k = 1; k <= 9; ++k) QVERIFY(!w.letterButton(k)->isEnabled());
     for (int k = 1; k <= 4; ++k) QCOMPARE(w.letterButton(k)->text(), QStringLiteral("X"));
 
-    // 2.2 seconds later the tick clears the word and opens the buttons.
-    QTRY_VERIFY_WITH_TIMEOUT(w.letterButton(1)->isEnabled(), 5000);
+    // The tick clears the word and opens the buttons.
+    QVERIFY(tickClearingTimer(w));
+    QVERIFY(w.letterButton(1)->isEnabled());
     QVERIFY(!w.clearTimer()->isActive());
     for (int c = 1; c <= 4; ++c) {
         QVERIFY(shows(w.cell(1, c), TileKind::Empty, 0));

@@ -22,6 +22,7 @@
 
 using kavrel::ui::MainWindow;
 using kavrel::ui::testing::MainWindowFixture;
+using kavrel::ui::testing::tickClearingTimer;
 
 namespace {
 
@@ -61,7 +62,7 @@ std::optional<QPixmap> game(MainWindowFixture& f, const GameScene& scene) {
     if (!QTest::qWaitForWindowExposed(&w)) return std::nullopt;
 
     for (int k = 1; k <= scene.firstWordLength; ++k) move(w, k, 4, k);  // HAUS, HOUSE
-    QTest::qWait(2500);                                                 // cleared by clearTimer
+    if (!tickClearingTimer(w)) return std::nullopt;                     // cleared
     move(w, 6, 1, 7);
     move(w, 7, 10, 10);
     move(w, 8, 13, 13);
@@ -77,8 +78,8 @@ std::optional<QPixmap> keyboard(MainWindowFixture& f) {
     std::optional<QPixmap> shown = game(f, kGerman);
     if (!shown) return shown;
     MainWindow& w = *f.window;
-    QTest::qWait(2500);              // BAUM cleared by clearTimer
-    QTest::keyClick(&w, Qt::Key_O);  // O in hand, the cursor in G7
+    if (!tickClearingTimer(w)) return std::nullopt;  // BAUM cleared
+    QTest::keyClick(&w, Qt::Key_O);                  // O in hand, the cursor in G7
     QTest::keyClick(&w, Qt::Key_Right);
     QTest::qWait(100);
     return w.grab();

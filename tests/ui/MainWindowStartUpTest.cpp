@@ -87,7 +87,7 @@ void MainWindowStartUpTest::startStateIsAnEmptyBoardAndDealtLetters() {
     QCOMPARE(w.clearTimer()->interval(), 2200);
     QCOMPARE(w.game().minWordLength(), 3);
     QCOMPARE(w.game().levelFactor(), 1);
-    QCOMPARE(w.lexicon().size(), std::size_t(2));
+    QCOMPARE(w.session().vocabularySize(), std::size_t(2));
 
     // All nine design captions ("A", "B", "C", "D", "*" ...) are dealt over.
     const QString dealt = QStringLiteral("HAUSBERG*");
@@ -129,8 +129,8 @@ void MainWindowStartUpTest::languageFileDecidesWithoutDialog() {
     QCOMPARE(w.menu().germanAction->isChecked(), !english);
     QCOMPARE(f.translationLoads, english ? 0 : 1);
     // The vocabulary of the language was loaded.
-    QVERIFY(w.lexicon().contains(english ? "HOUSE" : "HAUS"));
-    QVERIFY(!w.lexicon().contains(english ? "HAUS" : "HOUSE"));
+    QVERIFY(w.session().knows(english ? "HOUSE" : "HAUS"));
+    QVERIFY(!w.session().knows(english ? "HAUS" : "HOUSE"));
     QCOMPARE(f.read("Kavrel.ini"), ini);  // reading leaves the file alone
 }
 
@@ -322,16 +322,16 @@ void MainWindowStartUpTest::emptyVocabularyIsNoFailure() {
     MainWindow& w = f.start();
     QVERIFY(f.loaded);
     QVERIFY(f.boxes.shown().empty());
-    QCOMPARE(w.lexicon().size(), std::size_t(0));
+    QCOMPARE(w.session().vocabularySize(), std::size_t(0));
 }
 
 void MainWindowStartUpTest::searchIndexIsReadyWithoutAClick() {
     MainWindowFixture f;
     f.germanFiles();
     MainWindow& w = f.start();
-    QVERIFY(!w.lexicon().indexReady());  // nothing is built before the window shows
+    QVERIFY(!w.session().indexReady());  // nothing is built before the window shows
     w.showCentred();
-    QTRY_VERIFY(w.lexicon().indexReady());
+    QTRY_VERIFY(w.session().indexReady());
     QVERIFY(f.boxes.shown().empty());
 }
 

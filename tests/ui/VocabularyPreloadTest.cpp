@@ -123,8 +123,8 @@ void VocabularyPreloadTest::mainWindowTakesItsVocabularyFromTheLoader() {
     MainWindow& w = f.start();
     QVERIFY(f.loaded);
     QCOMPARE(asked, std::vector<Language>{Language::English});
-    QCOMPARE(w.lexicon().size(), std::size_t(2));
-    QVERIFY(w.lexicon().contains("TREE"));
+    QCOMPARE(w.session().vocabularySize(), std::size_t(2));
+    QVERIFY(w.session().knows("TREE"));
 
     kavrel::ui::testing::MainWindowFixture failing;
     failing.germanFiles();

@@ -7,7 +7,7 @@
 // user-interface thread. References stay valid until the application object
 // is destroyed.
 
-#include "game/Screen.h"
+#include "game/GameView.h"
 
 #include <QCursor>
 #include <QIcon>

@@ -2,7 +2,7 @@
 // Drawing the 27 x 27 board tiles from their frame rules and the glyph table.
 // Plain images: no display connection needed, so tools and tests can call them.
 
-#include "game/Screen.h"
+#include "game/GameView.h"
 
 #include <QImage>
 
