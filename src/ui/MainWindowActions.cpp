@@ -2,8 +2,8 @@
 #include <QAction>
 
 #include "language/LanguageFile.h"
-#include "platform/Dialogs.h"
 #include "platform/DocumentOpener.h"
+#include "platform/MessageBoxes.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/dialogs/Flows.h"
@@ -39,7 +39,7 @@ void MainWindow::onLanguageChosen(Language chosen) {
     if (chosen == language_) return;
     if (!writeLanguageFile(languageFileName(), chosen)) return;  // silently, as with the dialog
     const MessageText message = languageChosenMessage(chosen);
-    services_.dialogs->message(this, message.text, MsgStyle::Information, message.title);
+    services_.boxes->message(this, message.text, BoxStyle::Information, message.title);
 }
 
 void MainWindow::onShowTopTen() {
@@ -47,7 +47,7 @@ void MainWindow::onShowTopTen() {
 }
 
 void MainWindow::onClearTopTen() {
-    dialogs::deleteTopTen(this, language_, *services_.dialogs);
+    dialogs::deleteTopTen(this, language_, *services_.boxes);
 }
 
 void MainWindow::onAddWord() {
@@ -59,7 +59,7 @@ void MainWindow::onHelp() {
 }
 
 void MainWindow::onAbout() {
-    dialogs::showAbout(this, language_, *services_.dialogs, services_.showModal, openDocument());
+    dialogs::showAbout(this, language_, *services_.boxes, services_.showModal, openDocument());
 }
 
 dialogs::OpenDocument MainWindow::openDocument() const {

@@ -80,16 +80,16 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
         rankLabels_[r - 1] = number;
         for (int c = 0; c < 3; ++c) {
             const Column& column = kColumns[c];
-            const int index = 3 * (r - 1) + c;
+            const int entry = 3 * (r - 1) + c;
             QLabel* cell = new QLabel(this);
-            cell->setObjectName(QStringLiteral("entry%1").arg(index));
+            cell->setObjectName(QStringLiteral("entry%1").arg(entry));
             cell->setGeometry(twipsRect(column.left, rowTop(r), column.width, kRowHeight));
             cell->setAlignment(column.alignment);
             cell->setFont(sansFont(kTablePoints));
             // A name is shown as typed, never read as markup. A screen reader
             // reads the text as shown, so an empty row sounds empty.
             cell->setTextFormat(Qt::PlainText);
-            entryLabels_[index] = cell;
+            entryLabels_[entry] = cell;
         }
     }
 
@@ -131,7 +131,7 @@ void TopTenWindow::fill(const TopTenTable& table) {
     const int shown = static_cast<int>(std::min<std::size_t>(table.size(), kRows));
     for (int i = 0; i < shown; ++i) {
         entryLabels_[3 * i]->setText(table[i].name);
-        entryLabels_[3 * i + 1]->setText(table[i].words);
+        entryLabels_[3 * i + 1]->setText(table[i].wordsFound);
         entryLabels_[3 * i + 2]->setText(table[i].score);
     }
 }
