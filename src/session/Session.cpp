@@ -21,6 +21,12 @@ std::vector<char> offeredLetters(const Game& game) {
     return letters;
 }
 
+news::NothingTaken nothingTaken(const Game& game, char sign) {
+    const auto why = game.lettersOpen() ? news::NothingTaken::Why::NotOnRack
+                                        : news::NothingTaken::Why::RackClosed;
+    return news::NothingTaken{why, sign};
+}
+
 news::DropRefused::Why whyRefused(const Game& game, Cell cell) {
     if (game.hand().empty()) return news::DropRefused::Why::NothingInHand;
     const bool occupied = Board::contains(cell) && game.board().at(cell) != kBlank;
@@ -41,9 +47,7 @@ Reply Session::take(int button) {
     if (pick.taken) {
         effects.news.push_back(news::LetterTaken{pick.sign, button});
     } else {
-        const auto why = game_.lettersOpen() ? news::NothingTaken::Why::NotOnRack
-                                             : news::NothingTaken::Why::RackClosed;
-        effects.news.push_back(news::NothingTaken{why, '\0'});
+        effects.news.push_back(nothingTaken(game_, '\0'));
     }
     return reply(std::move(effects));
 }
@@ -56,10 +60,8 @@ Reply Session::takeSign(char sign) {
             }
         }
     }
-    const auto why = game_.lettersOpen() ? news::NothingTaken::Why::NotOnRack
-                                         : news::NothingTaken::Why::RackClosed;
     Effects effects;
-    effects.news.push_back(news::NothingTaken{why, sign});
+    effects.news.push_back(nothingTaken(game_, sign));
     return reply(std::move(effects));
 }
 
