@@ -74,7 +74,7 @@ std::vector<std::string> boardLines(std::size_t count) {
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> percent(1, 100);
     std::uniform_int_distribution<int> draw(1, drawRange(Language::German));
-    std::vector<std::string> lines(count, std::string(13, kBlank));
+    std::vector<std::string> lines(count, std::string(13, kEmptyCell));
     for (std::string& line : lines)
         for (char& cell : line) {
             if (percent(random) <= 30) continue;

@@ -29,7 +29,7 @@
 #include "game/RandomSource.h"
 #include "platform/RecordingDocumentOpener.h"
 #include "platform/RecordingSound.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/BoardCell.h"
 #include "ui/MainMenu.h"
 #include "ui/MainWindow.h"
@@ -107,12 +107,12 @@ void drop(benchmark::State& state, const std::string& name) {
         state.SkipWithError(("no vocabulary file for " + name).c_str());
         return;
     }
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     SeededRandom letters;
     RecordingSound sound;
     RecordingDocumentOpener opener;
     ui::MainWindowServices services;
-    services.dialogs = &dialogs;
+    services.boxes = &boxes;
     services.random = &letters;
     services.sound = &sound;
     services.opener = &opener;

@@ -10,7 +10,7 @@
 #include "platform/DocumentOpener.h"
 #include "platform/LazySound.h"
 #include "platform/Leftovers.h"
-#include "platform/QtDialogs.h"
+#include "platform/QtMessageBoxes.h"
 #include "platform/QtTranslations.h"
 #include "topten/TopTen.h"
 #include "ui/MainWindow.h"
@@ -37,14 +37,14 @@ void removeLeftoversOfKilledWrites() {
 
 // The real desktop behind the main window's services.
 struct DesktopServices {
-    QtDialogs dialogs;
+    QtMessageBoxes boxes;
     ClockRandomSource random;
     LazySound sound{QCoreApplication::applicationDirPath()};
     DesktopDocumentOpener opener;
 
     ui::MainWindowServices wiredTo(ui::VocabularyPreload& vocabulary) {
         ui::MainWindowServices services;
-        services.dialogs = &dialogs;
+        services.boxes = &boxes;
         services.random = &random;
         services.sound = &sound;
         services.opener = &opener;

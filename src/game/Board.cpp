@@ -5,7 +5,7 @@
 namespace kavrel {
 
 void Board::clear() {
-    for (auto& row : rows_) row.fill(kBlank);
+    for (auto& row : rows_) row.fill(kEmptyCell);
 }
 
 std::string Board::rowString(int r) const {
@@ -14,7 +14,7 @@ std::string Board::rowString(int r) const {
 }
 
 std::string Board::columnString(int c) const {
-    std::string line(kBoardSize, kBlank);
+    std::string line(kBoardSize, kEmptyCell);
     for (int r = 1; r <= kBoardSize; ++r) line[r - 1] = at(r, c);
     return line;
 }

@@ -104,7 +104,7 @@ PickOutcome Game::pick(int button) {
 DropOutcome Game::drop(Cell cell, const WordFinder& words) {
     if (!Board::contains(cell) || !Board::hasCell(cell) || hand_.empty()) return {};
     const bool joker = hand_.sign == kJoker;
-    const bool occupied = board_.at(cell) != kBlank;
+    const bool occupied = board_.at(cell) != kEmptyCell;
     // A letter goes only onto an empty cell, the joker only onto an occupied
     // one; a refused drop changes nothing at all.
     if (occupied != joker) return {};
@@ -115,7 +115,7 @@ DropOutcome Game::drop(Cell cell, const WordFinder& words) {
     outcome.refilledButton = hand_.button;
     if (joker) {
         outcome.kind = DropOutcome::Kind::Erased;
-        board_.set(cell, kBlank);
+        board_.set(cell, kEmptyCell);
         --lettersUsed_;  // a joker that is used costs nothing
     } else {
         outcome.kind = DropOutcome::Kind::Placed;
@@ -160,10 +160,10 @@ std::optional<FoundWord> Game::findWord(const std::string& line, Cell lineStart,
     if (!match) return std::nullopt;
     FoundWord found;
     // The word is what the line spells where it was found.
-    found.word = line.substr(static_cast<std::size_t>(match.pos - 1), match.length);
+    found.word = line.substr(static_cast<std::size_t>(match.start - 1), match.length);
     found.along = along;
-    found.start =
-        along == Along::Row ? Cell{lineStart.row, match.pos} : Cell{match.pos, lineStart.column};
+    found.start = along == Along::Row ? Cell{lineStart.row, match.start}
+                                      : Cell{match.start, lineStart.column};
     const long length = static_cast<long>(found.word.size());
     found.points = length * length * levelFactor();
     return found;
@@ -193,7 +193,7 @@ ClearOutcome Game::clearFoundWords() {
     ClearOutcome outcome;
     for (const FoundWord& word : pending_) {
         for (const Cell& cell : word.cells()) {
-            board_.set(cell, kBlank);
+            board_.set(cell, kEmptyCell);
             outcome.cleared.push_back(cell);
         }
     }
@@ -211,7 +211,7 @@ GameView Game::view() const {
     for (int r = 1; r <= kBoardSize; ++r) {
         for (int c = 1; c <= kBoardSize; ++c) {
             const char sign = board_.at(r, c);
-            if (Board::hasCell(r, c) && sign != kBlank) {
+            if (Board::hasCell(r, c) && sign != kEmptyCell) {
                 view.tiles[GameView::tileNumber({r, c})] = Tile{TileKind::Placed, sign};
             }
         }

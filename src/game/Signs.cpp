@@ -7,11 +7,11 @@ int pictureNumber(std::string_view sign) {
     const char ch = sign.front();
     if (ch >= 'A' && ch <= 'Z') return ch - 'A' + 1;
     switch (ch) {
-        case kAe:
+        case kAUmlaut:
             return 27;
-        case kOe:
+        case kOUmlaut:
             return 28;
-        case kUe:
+        case kUUmlaut:
             return 29;
         case kJoker:
             return kJokerPicture;
@@ -24,11 +24,11 @@ char signOfPicture(int n) {
     if (n >= 1 && n <= 26) return static_cast<char>('A' + n - 1);
     switch (n) {
         case 27:
-            return kAe;
+            return kAUmlaut;
         case 28:
-            return kOe;
+            return kOUmlaut;
         case 29:
-            return kUe;
+            return kUUmlaut;
         case kJokerPicture:
             return kJoker;
         default:

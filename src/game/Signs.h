@@ -10,11 +10,11 @@
 
 namespace kavrel {
 
-inline constexpr char kAe = '\xC4';  // Ä
-inline constexpr char kOe = '\xD6';  // Ö
-inline constexpr char kUe = '\xDC';  // Ü
+inline constexpr char kAUmlaut = '\xC4';  // Ä
+inline constexpr char kOUmlaut = '\xD6';  // Ö
+inline constexpr char kUUmlaut = '\xDC';  // Ü
 inline constexpr char kJoker = '*';
-inline constexpr char kBlank = ' ';  // an empty cell
+inline constexpr char kEmptyCell = ' ';  // an empty cell
 
 inline constexpr int kJokerPicture = 30;
 inline constexpr int kLetterCount = 29;  // picture numbers 1..29 are letters

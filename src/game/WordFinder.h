@@ -1,7 +1,7 @@
 #pragma once
 // Finding the word of a board line: the first word of the vocabulary, in file
 // order, that is at least minLength characters long and occurs in the line,
-// together with its leftmost position.
+// together with the start of its leftmost occurrence.
 
 #include <cstddef>
 #include <string_view>
@@ -11,10 +11,10 @@
 namespace kavrel {
 
 struct WordMatch {
-    std::size_t index = 0;   // 0-based position of the word in the vocabulary
-    int pos = 0;             // 1-based start of its leftmost occurrence; 0: nothing found
-    std::size_t length = 0;  // of the word, which the line spells from pos on
-    explicit operator bool() const { return pos > 0; }
+    std::size_t position = 0;  // 0-based position of the word in the vocabulary
+    int start = 0;             // 1-based start of its leftmost occurrence; 0: nothing found
+    std::size_t length = 0;    // of the word, which the line spells from start on
+    explicit operator bool() const { return start > 0; }
 };
 
 class WordFinder {

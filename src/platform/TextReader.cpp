@@ -34,7 +34,7 @@ void TextReader::skipLineEnd() {
 }
 
 void TextReader::skipBlanks() {
-    while (!atEnd() && text_[pos_] == kBlank) ++pos_;
+    while (!atEnd() && text_[pos_] == kFieldBlank) ++pos_;
 }
 
 void TextReader::skipPastSeparator() {
@@ -63,7 +63,7 @@ std::optional<std::string_view> TextReader::readField() {
     const std::size_t begin = pos_;
     while (!atEnd() && text_[pos_] != kComma && !isLineEnd(text_[pos_])) ++pos_;
     std::size_t end = pos_;
-    while (end > begin && text_[end - 1] == kBlank) --end;
+    while (end > begin && text_[end - 1] == kFieldBlank) --end;
     skipPastSeparator();
     return text_.substr(begin, end - begin);
 }
@@ -83,7 +83,7 @@ double numericValue(std::string_view text) {
 
 std::optional<double> numberAtStart(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == kBlank) ++i;
+    while (i < text.size() && text[i] == kFieldBlank) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     // from_chars takes no sign of its own and, unlike strtod, ignores the

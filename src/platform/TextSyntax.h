@@ -4,7 +4,7 @@
 
 namespace kavrel::text_syntax {
 
-inline constexpr char kBlank = ' ';
+inline constexpr char kFieldBlank = ' ';  // skipped before a field, trimmed after an unquoted one
 inline constexpr char kQuote = '"';
 inline constexpr char kComma = ',';
 inline constexpr char kCR = '\r';

@@ -29,7 +29,7 @@ news::NothingTaken nothingTaken(const Game& game, char sign) {
 
 news::DropRefused::Why whyRefused(const Game& game, Cell cell) {
     if (game.hand().empty()) return news::DropRefused::Why::NothingInHand;
-    const bool occupied = Board::contains(cell) && game.board().at(cell) != kBlank;
+    const bool occupied = Board::contains(cell) && game.board().at(cell) != kEmptyCell;
     return occupied ? news::DropRefused::Why::CellTaken : news::DropRefused::Why::CellEmpty;
 }
 

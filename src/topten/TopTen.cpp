@@ -124,10 +124,10 @@ TopTenRead readTopTenToUpdate(const QString& path, CountFrom countFrom) {
     const int promised = entriesToRead(*count);
     for (int i = promised; i > 0; --i) {
         const auto name = reader.readField();
-        const auto words = reader.readField();
+        const auto wordsFound = reader.readField();
         const auto score = reader.readField();
-        if (!name || !words || !score) break;
-        entries.push_back({decodeCp1252(*name), decodeCp1252(*words), decodeCp1252(*score)});
+        if (!name || !wordsFound || !score) break;
+        entries.push_back({decodeCp1252(*name), decodeCp1252(*wordsFound), decodeCp1252(*score)});
     }
     // The last entry may run on past the bytes that were read.
     const bool cut = table.more && reader.atEnd();
@@ -167,10 +167,10 @@ bool writeTopTen(const QString& path, const TopTenTable& table, FileLock* heldLo
     out.printNumber(static_cast<long long>(count));
     for (std::size_t i = 0; i < count; ++i) {
         const auto name = fieldOf(table[i].name);
-        const auto words = fieldOf(table[i].words);
+        const auto wordsFound = fieldOf(table[i].wordsFound);
         const auto score = fieldOf(table[i].score);
-        if (!name || !words || !score) return false;
-        out.printLine(*name + ',' + *words + ',' + *score);
+        if (!name || !wordsFound || !score) return false;
+        out.printLine(*name + ',' + *wordsFound + ',' + *score);
     }
     return writeFileAtomically(path, out.bytes(), heldLock);
 }

@@ -18,7 +18,7 @@ QString topTenFileName();
 // One entry, as texts exactly as read or written.
 struct TopTenEntry {
     QString name;
-    QString words;
+    QString wordsFound;
     QString score;
     friend bool operator==(const TopTenEntry&, const TopTenEntry&) = default;
 };

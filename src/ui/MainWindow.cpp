@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 #include "ui/Accessibility.h"
 #include "ui/Announcer.h"
 #include "ui/BoardCell.h"
@@ -211,7 +211,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (closing_) return;
     closing_ = true;
     const MessageText goodbye = goodbyeMessage(language());
-    services_.dialogs->message(this, goodbye.text, MsgStyle::Information, goodbye.title);
+    services_.boxes->message(this, goodbye.text, BoxStyle::Information, goodbye.title);
     if (services_.endProgram) services_.endProgram(EXIT_SUCCESS);
 }
 

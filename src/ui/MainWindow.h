@@ -18,7 +18,7 @@
 #include "ui/BoardCursor.h"
 #include "ui/MainMenu.h"
 #include "ui/MainWindowServices.h"
-#include "ui/dialogs/Seams.h"
+#include "ui/dialogs/FlowServices.h"
 
 class QGroupBox;
 class QKeyEvent;

@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "language/LanguageFile.h"
-#include "platform/Dialogs.h"
 #include "platform/DocumentOpener.h"
+#include "platform/MessageBoxes.h"
 #include "ui/Announcer.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
@@ -41,7 +41,7 @@ void MainWindow::onLanguageChosen(Language chosen) {
     if (chosen == language_) return;
     if (!writeLanguageFile(languageFileName(), chosen)) return;  // silently, as with the dialog
     const MessageText message = languageChosenMessage(chosen);
-    services_.dialogs->message(this, message.text, MsgStyle::Information, message.title);
+    services_.boxes->message(this, message.text, BoxStyle::Information, message.title);
 }
 
 void MainWindow::onShowTopTen() {
@@ -52,7 +52,7 @@ void MainWindow::onShowTopTen() {
 }
 
 void MainWindow::onClearTopTen() {
-    dialogs::deleteTopTen(this, language_, *services_.dialogs);
+    dialogs::deleteTopTen(this, language_, *services_.boxes);
 }
 
 void MainWindow::onAddWord() {
@@ -64,7 +64,7 @@ void MainWindow::onHelp() {
 }
 
 void MainWindow::onAbout() {
-    dialogs::showAbout(this, language_, *services_.dialogs, services_.showModal, openDocument());
+    dialogs::showAbout(this, language_, *services_.boxes, services_.showModal, openDocument());
 }
 
 dialogs::OpenDocument MainWindow::openDocument() const {

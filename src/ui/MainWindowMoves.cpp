@@ -61,13 +61,13 @@ void MainWindow::announce(const std::vector<News>& news) {
 void MainWindow::askForNewWord() {
     dialogs::addWord(
         this, language_, [this](std::string_view word) { return session_->knows(word); },
-        *services_.dialogs);
+        *services_.boxes);
 }
 
 // The end of a game after the letter buttons were closed: the game-over
 // dialog, or the name entry and the new Top 10.
 void MainWindow::endGame(const GameResult& result) {
-    dialogs::runEndOfGame(this, language_, result, *services_.dialogs, services_.showModal);
+    dialogs::runEndOfGame(this, language_, result, *services_.boxes, services_.showModal);
 }
 
 }  // namespace kavrel::ui

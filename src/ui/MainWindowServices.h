@@ -12,7 +12,7 @@ class QDialog;
 
 namespace kavrel {
 
-class Dialogs;
+class MessageBoxes;
 class DocumentOpener;
 class RandomSource;
 class Sound;
@@ -25,7 +25,7 @@ inline constexpr int kVocabularyFailedStatus = 1;
 
 struct MainWindowServices {
     // All four are required and must outlive the window.
-    Dialogs* dialogs = nullptr;        // message and input boxes
+    MessageBoxes* boxes = nullptr;     // message and input boxes
     RandomSource* random = nullptr;    // the letter draw
     Sound* sound = nullptr;            // "welldone.wav" after a find
     DocumentOpener* opener = nullptr;  // help documents and the homepage

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "language/LanguageFile.h"
-#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardCell.h"
 #include "ui/LanguageDialog.h"
@@ -91,7 +91,7 @@ bool MainWindow::loadVocabulary() {
 
 void MainWindow::vocabularyFailed() {
     const MessageText fatal = vocabularyFatalMessage(language_);
-    services_.dialogs->message(nullptr, fatal.text, MsgStyle::Warning, fatal.title);
+    services_.boxes->message(nullptr, fatal.text, BoxStyle::Warning, fatal.title);
 }
 
 void MainWindow::applyEnglishTexts() {

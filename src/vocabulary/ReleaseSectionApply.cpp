@@ -35,7 +35,7 @@ namespace {
 // In a list whose lengths stand sorted, as the shipped lists do, every word
 // is a record and removals look at nothing around them.
 
-using Id = std::uint32_t;  // an old word's index; the new words come after them
+using Id = std::uint32_t;  // an old word's position; the new words come after them
 
 struct ByValue {
     bool operator()(std::string_view a, std::string_view b) const { return sortsBefore(a, b); }

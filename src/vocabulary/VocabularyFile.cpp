@@ -74,8 +74,8 @@ std::size_t readPlainLines(std::string_view text, AddWord add) {
         }
         std::size_t begin = line;
         std::size_t last = end;
-        while (begin < last && text[begin] == kBlank) ++begin;
-        while (last > begin && text[last - 1] == kBlank) --last;
+        while (begin < last && text[begin] == kFieldBlank) ++begin;
+        while (last > begin && text[last - 1] == kFieldBlank) --last;
         add(text.substr(begin, last - begin));
         line = end;
         if (line < text.size() && text[line++] == kCR && line < text.size() && text[line] == kLF)

@@ -35,10 +35,10 @@ TEST(Lexicon, FindsWhatTheIndexBuiltOnTheSpotFinds) {
     const WordMatch expected = onTheSpot.index().find(kLine, 3);
     const WordMatch found = background.index().find(kLine, 3);
     ASSERT_TRUE(found);
-    EXPECT_EQ(found.index, 200000u);
+    EXPECT_EQ(found.position, 200000u);
     EXPECT_EQ(background.size(), 200001u);
-    EXPECT_EQ(found.index, expected.index);
-    EXPECT_EQ(found.pos, 1);
+    EXPECT_EQ(found.position, expected.position);
+    EXPECT_EQ(found.start, 1);
 }
 
 TEST(Lexicon, SearchTakesTheBuiltIndexAfterTheWorkerSaysSo) {
@@ -63,8 +63,8 @@ TEST(Lexicon, WithoutABackgroundBuildTheFirstSearchBuildsTheIndex) {
     EXPECT_FALSE(lexicon.indexReady());
     const WordMatch found = lexicon.index().find(kLine, 3);
     EXPECT_TRUE(lexicon.indexReady());
-    EXPECT_EQ(found.index, 0u);
-    EXPECT_EQ(found.pos, 2);
+    EXPECT_EQ(found.position, 0u);
+    EXPECT_EQ(found.start, 2);
 }
 
 TEST(Lexicon, KnowsItsWordsOnceTheyLiveInTheIndex) {

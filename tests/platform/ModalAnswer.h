@@ -1,6 +1,6 @@
 #pragma once
 // Answers the next modal box of the real Qt dialogs from a timer, so a test
-// can run QtDialogs without anyone at the screen.
+// can run QtMessageBoxes without anyone at the screen.
 
 #include <QApplication>
 #include <QTimer>

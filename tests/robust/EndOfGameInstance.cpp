@@ -13,7 +13,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/dialogs/Flows.h"
 
 int main(int argc, char** argv) {
@@ -22,12 +22,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     const GameResult result{std::atol(argv[1]), std::atol(argv[2])};
     const QString name = QString::fromLocal8Bit(argv[3]);
-    dialogs::runEndOfGame(&main, Language::German, result, dialogs, [&name](QDialog& nameEntry) {
+    dialogs::runEndOfGame(&main, Language::German, result, boxes, [&name](QDialog& nameEntry) {
         nameEntry.findChild<QLineEdit*>("nameField")->setText(name);
         nameEntry.findChild<QPushButton*>("okButton")->click();
     });
-    return dialogs.shown().empty() ? 0 : 1;
+    return boxes.shown().empty() ? 0 : 1;
 }

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 
 #include "FaultName.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "platform/TextFile.h"
 #include "ui/dialogs/Flows.h"
 
@@ -58,7 +58,7 @@ class InWorkDir : public ::testing::TestWithParam<FileFault> {
     bool fails() const { return GetParam() != FileFault::DirectorySync; }
 
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
 
   private:
     QString previous_;
@@ -76,16 +76,16 @@ TEST_P(InWorkDir, EndOfGame) {
     };
     {
         ScopedFileFault injected(GetParam());
-        dialogs::runEndOfGame(&main, Language::German, result, dialogs, nameEntry);
+        dialogs::runEndOfGame(&main, Language::German, result, boxes, nameEntry);
     }
     EXPECT_EQ(nameEntries, 1);
     if (fails()) {
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].title, "Kavrel: Fataler Fehler");
-        EXPECT_TRUE(dialogs.shown()[0].text.startsWith("Fataler Fehler !  "));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].title, "Kavrel: Fataler Fehler");
+        EXPECT_TRUE(boxes.shown()[0].text.startsWith("Fataler Fehler !  "));
         EXPECT_EQ(bytesOf("Kavrel.top"), kTopTen);
     } else {
-        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_TRUE(boxes.shown().empty());
         EXPECT_EQ(bytesOf("Kavrel.top"), " 3 \r\nNeu,20,600\r\nGast,14,512\r\nKavrel,9,230\r\n");
     }
     EXPECT_EQ(entries(), QStringList{"Kavrel.top"});
@@ -93,20 +93,19 @@ TEST_P(InWorkDir, EndOfGame) {
 
 TEST_P(InWorkDir, AddWord) {
     put("English.ix", kVocabulary);
-    dialogs.answerInput(" maus ");
+    boxes.answerInput(" maus ");
     {
         ScopedFileFault injected(GetParam());
         dialogs::addWord(
-            &main, Language::English, [](std::string_view word) { return word == "HAUS"; },
-            dialogs);
+            &main, Language::English, [](std::string_view word) { return word == "HAUS"; }, boxes);
     }
-    ASSERT_EQ(dialogs.shown().size(), 2u);  // the input box, then the answer
+    ASSERT_EQ(boxes.shown().size(), 2u);  // the input box, then the answer
     if (fails()) {
-        EXPECT_EQ(dialogs.shown()[1].title, "Kavrel: Fatal Error");
-        EXPECT_EQ(dialogs.shown()[1].style, MsgStyle::Warning);
+        EXPECT_EQ(boxes.shown()[1].title, "Kavrel: Fatal Error");
+        EXPECT_EQ(boxes.shown()[1].style, BoxStyle::Warning);
         EXPECT_EQ(bytesOf("English.ix"), kVocabulary);
     } else {
-        EXPECT_EQ(dialogs.shown()[1].title, "Add Word");
+        EXPECT_EQ(boxes.shown()[1].title, "Add Word");
         EXPECT_EQ(bytesOf("English.ix"), "AST\r\nBAUM\r\nHAUS\r\nMAUS\r\nZELT\r\n");
     }
     EXPECT_EQ(entries(), QStringList{"English.ix"});

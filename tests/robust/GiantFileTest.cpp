@@ -15,7 +15,7 @@
 
 #include "WorkDir.h"
 #include "language/LanguageFile.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/dialogs/Flows.h"
 #include "ui/dialogs/TopTenWindow.h"
 #include "vocabulary/VocabularyFile.h"
@@ -44,7 +44,7 @@ class GiantFile : public ::testing::Test {
 
     WorkDir dir_;
     QMainWindow main_;
-    ScriptedDialogs dialogs_;
+    ScriptedMessageBoxes boxes_;
 };
 
 TEST_F(GiantFile, TopTenViewShowsAnEmptyTable) {
@@ -54,27 +54,27 @@ TEST_F(GiantFile, TopTenViewShowsAnEmptyTable) {
     for (int i = 0; i < 30; ++i)
         EXPECT_TRUE(
             views[0]->findChild<QLabel*>(QStringLiteral("entry%1").arg(i))->text().isEmpty());
-    EXPECT_TRUE(dialogs_.shown().empty());
+    EXPECT_TRUE(boxes_.shown().empty());
 }
 
 TEST_F(GiantFile, EndOfGameWritesANewTableAndKeepsTheOldFile) {
     const GameResult result{40, 2};
-    dialogs::runEndOfGame(&main_, Language::German, result, dialogs_, [](QDialog& nameEntry) {
+    dialogs::runEndOfGame(&main_, Language::German, result, boxes_, [](QDialog& nameEntry) {
         nameEntry.findChild<QLineEdit*>("nameField")->setText("Gast");
         nameEntry.findChild<QPushButton*>("okButton")->click();
     });
-    EXPECT_TRUE(dialogs_.shown().empty());
+    EXPECT_TRUE(boxes_.shown().empty());
     EXPECT_EQ(WorkDir::read("Kavrel.top"), QByteArray(" 1 \r\nGast,2,40\r\n"));
     EXPECT_EQ(QFileInfo("Kavrel.top.bak").size(), kGiant);
 }
 
 TEST_F(GiantFile, VocabularyIsRefusedAndAddingAWordFails) {
     EXPECT_FALSE(loadVocabulary("English.ix").ok());
-    dialogs_.answerInput("maus");
+    boxes_.answerInput("maus");
     dialogs::addWord(
-        &main_, Language::English, [](std::string_view word) { return word == "HAUS"; }, dialogs_);
-    ASSERT_EQ(dialogs_.shown().size(), 2u);  // the input box, then the failure
-    EXPECT_EQ(dialogs_.shown()[1].title, "Kavrel: Fatal Error");
+        &main_, Language::English, [](std::string_view word) { return word == "HAUS"; }, boxes_);
+    ASSERT_EQ(boxes_.shown().size(), 2u);  // the input box, then the failure
+    EXPECT_EQ(boxes_.shown()[1].title, "Kavrel: Fatal Error");
     EXPECT_EQ(QFileInfo("English.ix").size(), kGiant);
 }
 

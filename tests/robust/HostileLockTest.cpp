@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "WorkDir.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/dialogs/Flows.h"
 #include "vocabulary/ReleaseUpdate.h"
 
@@ -60,39 +60,39 @@ class HostileLock : public ::testing::TestWithParam<HostileCase> {
 
     WorkDir dir_;
     QMainWindow main_;
-    ScriptedDialogs dialogs_;
+    ScriptedMessageBoxes boxes_;
     struct stat before_ {};
 };
 
 TEST_P(HostileLock, EndOfGameSaysTheTableCannotBeWritten) {
     prepare("Kavrel.top", kTopTen);
     const GameResult result{600, 20};
-    dialogs::runEndOfGame(&main_, Language::German, result, dialogs_, [](QDialog& dialog) {
+    dialogs::runEndOfGame(&main_, Language::German, result, boxes_, [](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("nameField")->setText("Neu");
         dialog.findChild<QPushButton*>("okButton")->click();
     });
-    ASSERT_EQ(dialogs_.shown().size(), 1u);
-    EXPECT_EQ(dialogs_.shown()[0].title, "Kavrel: Fataler Fehler");
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].title, "Kavrel: Fataler Fehler");
     EXPECT_EQ(WorkDir::read("Kavrel.top"), kTopTen);
     expectLockAsItWas("Kavrel.top");
 }
 
 TEST_P(HostileLock, AddingAWordSaysTheVocabularyCannotBeWritten) {
     prepare("English.ix", kVocabulary);
-    dialogs_.answerInput("maus");
+    boxes_.answerInput("maus");
     dialogs::addWord(
-        &main_, Language::English, [](std::string_view word) { return word == "HAUS"; }, dialogs_);
-    ASSERT_EQ(dialogs_.shown().size(), 2u);  // the input box, then the failure
-    EXPECT_EQ(dialogs_.shown()[1].title, "Kavrel: Fatal Error");
+        &main_, Language::English, [](std::string_view word) { return word == "HAUS"; }, boxes_);
+    ASSERT_EQ(boxes_.shown().size(), 2u);  // the input box, then the failure
+    EXPECT_EQ(boxes_.shown()[1].title, "Kavrel: Fatal Error");
     EXPECT_EQ(WorkDir::read("English.ix"), kVocabulary);
     expectLockAsItWas("English.ix");
 }
 
 TEST_P(HostileLock, DeletingTheTopTenLeavesIt) {
     prepare("Kavrel.top", kTopTen);
-    dialogs_.answerMessage(MsgResult::Yes);
-    dialogs::deleteTopTen(&main_, Language::German, dialogs_);
-    EXPECT_EQ(dialogs_.shown().size(), 1u);  // the question, and nothing after it
+    boxes_.answerMessage(BoxAnswer::Yes);
+    dialogs::deleteTopTen(&main_, Language::German, boxes_);
+    EXPECT_EQ(boxes_.shown().size(), 1u);  // the question, and nothing after it
     EXPECT_EQ(WorkDir::read("Kavrel.top"), kTopTen);
     expectLockAsItWas("Kavrel.top");
 }

@@ -49,7 +49,7 @@
 #include "platform/Cp1252.h"
 #include "platform/RecordingDocumentOpener.h"
 #include "platform/RecordingSound.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "topten/TopTen.h"
 #include "ui/BoardCell.h"
 #include "ui/MainWindow.h"
@@ -117,7 +117,7 @@ class MainWindowStorm : public ::testing::Test {
             full.push_back(makeTopTenEntry(QStringLiteral("R%1").arg(r), r, 1100 - 100 * r));
         ASSERT_TRUE(writeTopTen(topTenFileName(), full));
         ui::MainWindowServices services;
-        services.dialogs = &dialogs_;
+        services.boxes = &boxes_;
         services.random = &random_;
         services.sound = &sound_;
         services.opener = &opener_;
@@ -355,7 +355,7 @@ class MainWindowStorm : public ::testing::Test {
         const bool yes = roll(2);
         log(yes ? "delete yes" : "delete no");
         const QByteArray before = bytesOf(topTenFileName());
-        dialogs_.answerMessage(yes ? MsgResult::Yes : MsgResult::No);
+        boxes_.answerMessage(yes ? BoxAnswer::Yes : BoxAnswer::No);
         w().menu().clearTopTenAction->trigger();
         if (yes) {
             ASSERT_FALSE(QFile::exists(topTenFileName()));
@@ -367,10 +367,10 @@ class MainWindowStorm : public ::testing::Test {
     void addWord() {
         static const char* const answers[] = {"neu", " ast ", "RASEN", "x", "ab-cd", "stra\u00DFe"};
         log("add word");
-        const std::size_t shown = dialogs_.shown().size();
-        dialogs_.answerInput(QString::fromUtf8(answers[roll(6)]));
+        const std::size_t shown = boxes_.shown().size();
+        boxes_.answerInput(QString::fromUtf8(answers[roll(6)]));
         w().menu().addWordAction->trigger();
-        ASSERT_EQ(dialogs_.shown().size(), shown + 2);  // the input box and its answer
+        ASSERT_EQ(boxes_.shown().size(), shown + 2);  // the input box and its answer
         ASSERT_TRUE(loadVocabulary(vocabularyFileName(Language::German)).ok());
     }
 
@@ -458,7 +458,7 @@ class MainWindowStorm : public ::testing::Test {
     std::uint64_t seed_;
     SeededRandom random_;
     std::mt19937_64 dice_;
-    ScriptedDialogs dialogs_;
+    ScriptedMessageBoxes boxes_;
     RecordingSound sound_;
     RecordingDocumentOpener opener_;
     std::unique_ptr<MainWindow> window_;

@@ -33,17 +33,17 @@ std::vector<std::string> stormWords() {
 }
 
 StormModel::StormModel(const Vocabulary& words) : words_(words) {
-    auto index = std::make_shared<std::unordered_map<std::string_view, std::size_t>>();
-    for (std::size_t i = 0; i < words.size(); ++i) index->emplace(words[i], i);
-    firstIndex_ = std::move(index);
+    auto positions = std::make_shared<std::unordered_map<std::string_view, std::size_t>>();
+    for (std::size_t i = 0; i < words.size(); ++i) positions->emplace(words[i], i);
+    firstPosition_ = std::move(positions);
 }
 
 std::pair<std::size_t, int> StormModel::find(const std::string& text) const {
     std::pair<std::size_t, int> best{0, 0};
     for (std::size_t length = std::size_t(minWordLength_); length <= text.size(); ++length) {
         for (std::size_t start = 0; start + length <= text.size(); ++start) {
-            const auto word = firstIndex_->find(std::string_view(text).substr(start, length));
-            if (word == firstIndex_->end()) continue;
+            const auto word = firstPosition_->find(std::string_view(text).substr(start, length));
+            if (word == firstPosition_->end()) continue;
             if (best.second == 0 || word->second < best.first)
                 best = {word->second, int(start) + 1};
         }
@@ -63,9 +63,9 @@ void StormModel::pick(const std::string& sign) {
     ++lettersUsed_;
 }
 
-std::string StormModel::line(int index, bool row) const {
+std::string StormModel::line(int number, bool row) const {
     std::string text;
-    for (int i = 1; i <= kBoardSize; ++i) text += row ? at(index, i) : at(i, index);
+    for (int i = 1; i <= kBoardSize; ++i) text += row ? at(number, i) : at(i, number);
     return text;
 }
 

@@ -68,15 +68,16 @@ class StormModel {
         int r, c;
         bool alongRow;
     };
-    std::string line(int index, bool row) const;
+    std::string line(int number, bool row) const;
     // The first word in file order of at least minWordLength_ characters in
     // `text`, and its leftmost start (1-based); start 0 when there is none.
     std::pair<std::size_t, int> find(const std::string& text) const;
     void score(const std::string& word);
 
     const Vocabulary& words_;
-    // Shared, so a copy of the model to look ahead is cheap.
-    std::shared_ptr<const std::unordered_map<std::string_view, std::size_t>> firstIndex_;
+    // Each word and its first position in the vocabulary; shared, so a copy of
+    // the model to look ahead is cheap.
+    std::shared_ptr<const std::unordered_map<std::string_view, std::size_t>> firstPosition_;
     std::array<std::array<char, kBoardSize>, kBoardSize> board_ = blankBoard();
     std::string hand_;
     long score_ = 0;

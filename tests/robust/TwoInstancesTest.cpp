@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "WorkDir.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/dialogs/Flows.h"
 
 namespace kavrel {
@@ -25,16 +25,16 @@ TEST(TwoInstances, ResultEnteredWhileTheOtherAsksForItsNameStays) {
     ASSERT_TRUE(dir.valid());
     ASSERT_TRUE(WorkDir::write("Kavrel.top", " 2 \r\nGast,14,512\r\nKavrel,9,230\r\n"));
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     const GameResult result{300, 10};
     int other = -1;
-    dialogs::runEndOfGame(&main, Language::German, result, dialogs, [&other](QDialog& nameEntry) {
+    dialogs::runEndOfGame(&main, Language::German, result, boxes, [&other](QDialog& nameEntry) {
         other = QProcess::execute(QStringLiteral(KAVREL_END_OF_GAME), {"400", "12", "Bee"});
         nameEntry.findChild<QLineEdit*>("nameField")->setText("Ay");
         nameEntry.findChild<QPushButton*>("okButton")->click();
     });
     EXPECT_EQ(other, 0);
-    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(WorkDir::read("Kavrel.top"),
               QByteArray(" 4 \r\nGast,14,512\r\nBee,12,400\r\nAy,10,300\r\nKavrel,9,230\r\n"));
     EXPECT_EQ(dir.files(), QStringList{"Kavrel.top"});

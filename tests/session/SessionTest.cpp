@@ -246,7 +246,7 @@ TEST_F(SessionTest, WholeGameFromTheFirstLetterToItsTopTenEntry) {
         driver->perform(session->take(1));
         Cell target{};
         for (int c = 1; c <= kBoardSize && target.row == 0; ++c) {
-            if (session->game().board().at(7, c) == kBlank) target = {7, c};
+            if (session->game().board().at(7, c) == kEmptyCell) target = {7, c};
         }
         driver->perform(session->drop(target));
         driver->wait(kClearingDelay);

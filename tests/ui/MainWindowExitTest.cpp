@@ -47,7 +47,7 @@ void MainWindowExitTest::everyClosingSaysGoodbye() {
     w.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     int endsWhileBoxOpen = -1;
-    f.dialogs.onShow = [&](const ShownBox&) { endsWhileBoxOpen = f.programEnds; };
+    f.boxes.onShow = [&](const ShownBox&) { endsWhileBoxOpen = f.programEnds; };
 
     if (how == "box") {
         w.close();  // the close box
@@ -59,11 +59,11 @@ void MainWindowExitTest::everyClosingSaysGoodbye() {
         QVERIFY(request.isAccepted());
     }
 
-    QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
-    const ShownBox& box = f.dialogs.shown().front();
+    QCOMPARE(f.boxes.shown().size(), std::size_t(1));
+    const ShownBox& box = f.boxes.shown().front();
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, title);
-    QCOMPARE(box.style, MsgStyle::Information);
+    QCOMPARE(box.style, BoxStyle::Information);
     QCOMPARE(endsWhileBoxOpen, 0);  // the program ends after the box, not before
     QCOMPARE(f.programEnds, 1);
 }
@@ -74,12 +74,12 @@ void MainWindowExitTest::goodbyeComesOnceAndCannotBeCancelled() {
     MainWindow& w = f.start();
     w.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    f.dialogs.answerMessage(MsgResult::Cancel);  // whatever the box answers
+    f.boxes.answerMessage(BoxAnswer::Cancel);  // whatever the box answers
     QVERIFY(w.close());
     QVERIFY(!w.isVisible());
     // Ending the program may close the window once more: no second goodbye.
     w.close();
-    QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
+    QCOMPARE(f.boxes.shown().size(), std::size_t(1));
     QCOMPARE(f.programEnds, 1);
 }
 

@@ -18,7 +18,7 @@
 #include "language/LanguageFile.h"
 #include "platform/RecordingDocumentOpener.h"
 #include "platform/RecordingSound.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/MainWindow.h"
 #include "vocabulary/VocabularyFile.h"
 
@@ -70,7 +70,7 @@ class MainWindowFixture : public kavrel::testing::WorkDir {
     // The window as designed, before its load.
     MainWindow& create() {
         MainWindowServices services;
-        services.dialogs = &dialogs;
+        services.boxes = &boxes;
         services.random = &random;
         services.sound = &sound;
         services.opener = &opener;
@@ -105,7 +105,7 @@ class MainWindowFixture : public kavrel::testing::WorkDir {
         return *window;
     }
 
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     SignRandom random;
     RecordingSound sound;
     RecordingDocumentOpener opener;

@@ -120,14 +120,14 @@ void MainWindowKeyTableTest::everySettingAndAction() {
         QTRY_COMPARE(w.announcer()->lastNews(), "Plätze 1 bis 10 frei.");
         view->close();
     } else if (effect == "delete question") {
-        QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
-        QCOMPARE(f.dialogs.shown().front().title, "Frage");
+        QCOMPARE(f.boxes.shown().size(), std::size_t(1));
+        QCOMPARE(f.boxes.shown().front().title, "Frage");
     } else if (effect == "language message") {
-        QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
-        QCOMPARE(f.dialogs.shown().front().title, "Language Setup");
+        QCOMPARE(f.boxes.shown().size(), std::size_t(1));
+        QCOMPARE(f.boxes.shown().front().title, "Language Setup");
     } else if (effect == "input box") {
-        QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
-        QCOMPARE(f.dialogs.shown().front().kind, ShownBox::Kind::Input);
+        QCOMPARE(f.boxes.shown().size(), std::size_t(1));
+        QCOMPARE(f.boxes.shown().front().kind, ShownBox::Kind::Input);
     } else if (effect == "help") {
         QCOMPARE(f.opener.opened, QStringList{"KavrelD.html"});
     } else if (effect == "about") {

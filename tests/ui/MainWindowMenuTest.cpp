@@ -99,8 +99,8 @@ void MainWindowMenuTest::shortcutsReachTheirItems() {
         QVERIFY(view);
         view->close();
     } else if (effect == "input box") {
-        QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
-        QCOMPARE(f.dialogs.shown().front().kind, ShownBox::Kind::Input);
+        QCOMPARE(f.boxes.shown().size(), std::size_t(1));
+        QCOMPARE(f.boxes.shown().front().kind, ShownBox::Kind::Input);
     } else if (effect == "aboutDialog") {
         QCOMPARE(f.modalShown, std::vector<QString>{effect});
     } else {
@@ -191,14 +191,14 @@ void MainWindowMenuTest::languageItemsOnlyStoreTheNextStart() {
     QFile::remove("Kavrel.ini");
     running->trigger();  // the running language's item does nothing
     QVERIFY(!QFile::exists("Kavrel.ini"));
-    QVERIFY(f.dialogs.shown().empty());
+    QVERIFY(f.boxes.shown().empty());
     QVERIFY(running->isChecked() && !other->isChecked());
 
     other->trigger();
     QCOMPARE(f.read("Kavrel.ini"), otherWord);
-    QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
-    const ShownBox& box = f.dialogs.shown().back();
-    QCOMPARE(box.style, MsgStyle::Information);
+    QCOMPARE(f.boxes.shown().size(), std::size_t(1));
+    const ShownBox& box = f.boxes.shown().back();
+    QCOMPARE(box.style, BoxStyle::Information);
     if (englishRun) {
         QCOMPARE(
             box.text,
@@ -217,10 +217,10 @@ void MainWindowMenuTest::languageItemsOnlyStoreTheNextStart() {
     // The running language's item compares with the run, not with the file.
     running->trigger();
     QCOMPARE(f.read("Kavrel.ini"), otherWord);
-    QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
+    QCOMPARE(f.boxes.shown().size(), std::size_t(1));
     // The other item again: written and said again.
     other->trigger();
-    QCOMPARE(f.dialogs.shown().size(), std::size_t(2));
+    QCOMPARE(f.boxes.shown().size(), std::size_t(2));
 }
 
 void MainWindowMenuTest::languageItemWithUnwritableFileSaysNothing() {
@@ -230,7 +230,7 @@ void MainWindowMenuTest::languageItemWithUnwritableFileSaysNothing() {
     QVERIFY(QFile::remove("Kavrel.ini"));
     QVERIFY(QDir().mkdir("Kavrel.ini"));  // cannot be replaced
     w.menu().englishAction->trigger();
-    QVERIFY(f.dialogs.shown().empty());
+    QVERIFY(f.boxes.shown().empty());
     QVERIFY(w.menu().germanAction->isChecked() && !w.menu().englishAction->isChecked());
 }
 
@@ -239,15 +239,15 @@ void MainWindowMenuTest::topTenDeletionAsks() {
     f.germanFiles();
     MainWindow& w = f.start();
     f.write("Kavrel.top", " 1 \r\nGast,1,9\r\n");
-    f.dialogs.answerMessage(MsgResult::No);
+    f.boxes.answerMessage(BoxAnswer::No);
     w.menu().clearTopTenAction->trigger();
     QVERIFY(QFile::exists("Kavrel.top"));
-    f.dialogs.answerMessage(MsgResult::Yes);
+    f.boxes.answerMessage(BoxAnswer::Yes);
     w.menu().clearTopTenAction->trigger();
     QVERIFY(!QFile::exists("Kavrel.top"));
-    QCOMPARE(f.dialogs.shown().size(), std::size_t(2));
-    QCOMPARE(f.dialogs.shown().front().style, MsgStyle::Question);
-    QCOMPARE(f.dialogs.shown().front().title, QStringLiteral("Frage"));
+    QCOMPARE(f.boxes.shown().size(), std::size_t(2));
+    QCOMPARE(f.boxes.shown().front().style, BoxStyle::Question);
+    QCOMPARE(f.boxes.shown().front().title, QStringLiteral("Frage"));
 }
 
 QTEST_MAIN(MainWindowMenuTest)

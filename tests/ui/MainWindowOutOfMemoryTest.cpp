@@ -105,10 +105,10 @@ void MainWindowOutOfMemoryTest::indexThatDoesNotFitEndsWithTheVocabularyStatus()
         emit w.cell(7, 7)->clicked(7, 7);
     }
     QVERIFY(!w.session().indexReady());
-    QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
-    QCOMPARE(f.dialogs.shown().front().text, text);
-    QCOMPARE(f.dialogs.shown().front().title, title);
-    QCOMPARE(f.dialogs.shown().front().style, MsgStyle::Warning);
+    QCOMPARE(f.boxes.shown().size(), std::size_t(1));
+    QCOMPARE(f.boxes.shown().front().text, text);
+    QCOMPARE(f.boxes.shown().front().title, title);
+    QCOMPARE(f.boxes.shown().front().style, BoxStyle::Warning);
     QCOMPARE(f.programEnds, 1);
     QCOMPARE(f.exitStatus, 1);  // as when the vocabulary file cannot be loaded
 }

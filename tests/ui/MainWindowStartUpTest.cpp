@@ -64,7 +64,7 @@ void MainWindowStartUpTest::startStateIsAnEmptyBoardAndDealtLetters() {
     MainWindow& w = f.start();
     QVERIFY(f.loaded);
     QVERIFY(f.modalShown.empty());
-    QVERIFY(f.dialogs.shown().empty());
+    QVERIFY(f.boxes.shown().empty());
     QCOMPARE(f.translationLoads, 1);
 
     const QPixmap empty = pictures::tile(TileKind::Empty, 0);
@@ -265,7 +265,7 @@ void MainWindowStartUpTest::unwritableLanguageFileStillStarts() {
     MainWindow& w = f.start();
     QVERIFY(f.loaded);
     QCOMPARE(w.language(), Language::English);  // the choice holds for this run
-    QVERIFY(f.dialogs.shown().empty());         // and nothing is said about the file
+    QVERIFY(f.boxes.shown().empty());           // and nothing is said about the file
 }
 
 void MainWindowStartUpTest::missingVocabularyEndsBeforeTheWindowIsShown_data() {
@@ -304,15 +304,15 @@ void MainWindowStartUpTest::missingVocabularyEndsBeforeTheWindowIsShown() {
     }
     MainWindow& w = f.start();
     QVERIFY(!f.loaded);
-    QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
-    const ShownBox& box = f.dialogs.shown().front();
+    QCOMPARE(f.boxes.shown().size(), std::size_t(1));
+    const ShownBox& box = f.boxes.shown().front();
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, title);
-    QCOMPARE(box.style, MsgStyle::Warning);
+    QCOMPARE(box.style, BoxStyle::Warning);
     QVERIFY(!w.isVisible());
     // The window is discarded unshown: no goodbye, and the program's end is main's.
     f.window.reset();
-    QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
+    QCOMPARE(f.boxes.shown().size(), std::size_t(1));
     QCOMPARE(f.programEnds, 0);
 }
 
@@ -321,7 +321,7 @@ void MainWindowStartUpTest::emptyVocabularyIsNoFailure() {
     f.germanFiles("");
     MainWindow& w = f.start();
     QVERIFY(f.loaded);
-    QVERIFY(f.dialogs.shown().empty());
+    QVERIFY(f.boxes.shown().empty());
     QCOMPARE(w.session().vocabularySize(), std::size_t(0));
 }
 
@@ -332,7 +332,7 @@ void MainWindowStartUpTest::searchIndexIsReadyWithoutAClick() {
     QVERIFY(!w.session().indexReady());  // nothing is built before the window shows
     w.showCentred();
     QTRY_VERIFY(w.session().indexReady());
-    QVERIFY(f.dialogs.shown().empty());
+    QVERIFY(f.boxes.shown().empty());
 }
 
 QTEST_MAIN(MainWindowStartUpTest)

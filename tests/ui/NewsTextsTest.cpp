@@ -3,6 +3,7 @@
 // cells as the board names them, and one input's pieces as one text.
 #include <QTest>
 
+#include "game/Signs.h"
 #include "ui/NewsTexts.h"
 
 using namespace kavrel;
@@ -18,10 +19,6 @@ struct Case {
 
 using Why = news::NothingTaken::Why;
 using Refused = news::DropRefused::Why;
-
-// Signs as the vocabulary spells them: Windows-1252 bytes.
-constexpr char kAUmlaut = '\xC4';
-constexpr char kUUmlaut = '\xDC';
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> table{

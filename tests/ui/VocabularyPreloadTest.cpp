@@ -131,7 +131,7 @@ void VocabularyPreloadTest::mainWindowTakesItsVocabularyFromTheLoader() {
     failing.loadVocabulary = [](Language) { return std::optional<Vocabulary>(); };
     failing.start();
     QVERIFY(!failing.loaded);
-    QCOMPARE(failing.dialogs.shown().size(), std::size_t(1));
+    QCOMPARE(failing.boxes.shown().size(), std::size_t(1));
 }
 
 QTEST_MAIN(VocabularyPreloadTest)

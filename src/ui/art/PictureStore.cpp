@@ -18,7 +18,7 @@ namespace {
 // Each picture is drawn the first time it is asked for: the first frame of
 // the main window needs only Index, and most games never show some letters.
 struct Store {
-    QPixmap index;
+    QPixmap emptyTile;                // Index
     std::array<QPixmap, 29> placed;   // B1..B29
     std::array<QPixmap, 29> marked;   // W1..W29
     std::array<QPixmap, 30> cursors;  // I1..I30
@@ -66,7 +66,7 @@ int numberAfter(QStringView name, QChar prefix, int limit) {
 
 const QPixmap& tile(TileKind kind, int picture) {
     Store& s = store();
-    if (kind == TileKind::Empty) return drawn(s.index, [] { return art::emptyTile(); });
+    if (kind == TileKind::Empty) return drawn(s.emptyTile, [] { return art::emptyTile(); });
     if (picture < 1 || picture > 29) return nullPixmap();
     auto& set = kind == TileKind::Placed ? s.placed : s.marked;
     return drawn(set[picture - 1], [&] { return art::letterTile(kind, picture); });

@@ -86,11 +86,11 @@ void fitTextToWidth(QToolButton* button) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* main, Language language, Dialogs& dialogs,
+AboutDialog::AboutDialog(QWidget* main, Language language, MessageBoxes& boxes,
                          OpenDocument openAddress)
     : QDialog(main),
       texts_(aboutTexts(language)),
-      dialogs_(dialogs),
+      boxes_(boxes),
       openAddress_(std::move(openAddress)) {
     setObjectName(QStringLiteral("aboutDialog"));
     // A fixed dialog frame with a close box and nothing else.
@@ -188,15 +188,15 @@ void AboutDialog::nameForAssistiveTools() {
 }
 
 void AboutDialog::askToVisitHomepage() {
-    const MsgResult answer = dialogs_.message(
-        this, texts_.homepageQuestion, MsgStyle::WarningOkCancel, QStringLiteral("Internet"));
-    if (answer != MsgResult::Ok) return;
+    const BoxAnswer answer = boxes_.message(this, texts_.homepageQuestion,
+                                            BoxStyle::WarningOkCancel, QStringLiteral("Internet"));
+    if (answer != BoxAnswer::Ok) return;
     if (openAddress_) openAddress_(QString(kHomepageAddress));
 }
 
-void showAbout(QWidget* main, Language language, Dialogs& dialogs, const ShowModal& showModal,
+void showAbout(QWidget* main, Language language, MessageBoxes& boxes, const ShowModal& showModal,
                const OpenDocument& open) {
-    AboutDialog about(main, language, dialogs, open);
+    AboutDialog about(main, language, boxes, open);
     showModal(about);
 }
 

@@ -7,9 +7,9 @@
 #include <QDialog>
 
 #include "game/Language.h"
-#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 #include "ui/dialogs/AboutTexts.h"
-#include "ui/dialogs/Seams.h"
+#include "ui/dialogs/FlowServices.h"
 
 class QFrame;
 class QLabel;
@@ -22,8 +22,8 @@ class AboutDialog : public QDialog {
     Q_OBJECT
   public:
     // Centred on the screen; texts in `language`. The homepage question is
-    // asked through `dialogs`; on OK the address goes to `openAddress`.
-    AboutDialog(QWidget* main, Language language, Dialogs& dialogs, OpenDocument openAddress);
+    // asked through `boxes`; on OK the address goes to `openAddress`.
+    AboutDialog(QWidget* main, Language language, MessageBoxes& boxes, OpenDocument openAddress);
 
   private:
     void buildHeader();
@@ -33,7 +33,7 @@ class AboutDialog : public QDialog {
     void askToVisitHomepage();
 
     AboutTexts texts_;
-    Dialogs& dialogs_;
+    MessageBoxes& boxes_;
     OpenDocument openAddress_;
     QLabel* icon_;
     QLabel* nameLabel_;

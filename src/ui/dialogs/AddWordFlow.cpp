@@ -6,9 +6,9 @@
 
 namespace kavrel::dialogs {
 
-void addWord(QWidget* main, Language language, const KnownWord& known, Dialogs& dialogs) {
+void addWord(QWidget* main, Language language, const KnownWord& known, MessageBoxes& boxes) {
     const AddWordTexts texts = addWordTexts(language);
-    const QString answer = dialogs.input(main, texts.prompt, texts.title);
+    const QString answer = boxes.input(main, texts.prompt, texts.title);
     if (answer.isEmpty()) return;  // Cancel, or OK on an empty field
 
     const CheckedWord word = checkNewWord(normaliseNewWord(answer), known);
@@ -16,12 +16,12 @@ void addWord(QWidget* main, Language language, const KnownWord& known, Dialogs& 
         case WordCheck::Accepted:
             break;
         case WordCheck::AlreadyKnown:
-            dialogs.message(main, checkMessage(language, word.check), MsgStyle::Information,
-                            texts.doneTitle);
+            boxes.message(main, checkMessage(language, word.check), BoxStyle::Information,
+                          texts.doneTitle);
             return;
         default:
-            dialogs.message(main, checkMessage(language, word.check), MsgStyle::Information,
-                            texts.ruleTitle);
+            boxes.message(main, checkMessage(language, word.check), BoxStyle::Information,
+                          texts.ruleTitle);
             return;
     }
     const QString file = vocabularyFileName(language);
@@ -29,17 +29,17 @@ void addWord(QWidget* main, Language language, const KnownWord& known, Dialogs& 
         [&](const WhileWaiting& wait) { return addWordToFile(file, word.bytes, wait); });
     switch (added) {
         case AddWordResult::Added:
-            dialogs.message(main, texts.done, MsgStyle::Information, texts.doneTitle);
+            boxes.message(main, texts.done, BoxStyle::Information, texts.doneTitle);
             return;
         case AddWordResult::AlreadyInFile:
-            dialogs.message(main, checkMessage(language, WordCheck::AlreadyKnown),
-                            MsgStyle::Information, texts.doneTitle);
+            boxes.message(main, checkMessage(language, WordCheck::AlreadyKnown),
+                          BoxStyle::Information, texts.doneTitle);
             return;
         case AddWordResult::TooLarge:
-            dialogs.message(main, texts.full, MsgStyle::Information, texts.ruleTitle);
+            boxes.message(main, texts.full, BoxStyle::Information, texts.ruleTitle);
             return;
         case AddWordResult::Failed:
-            dialogs.message(main, texts.failure, MsgStyle::Warning, texts.failureTitle);
+            boxes.message(main, texts.failure, BoxStyle::Warning, texts.failureTitle);
             return;
     }
 }

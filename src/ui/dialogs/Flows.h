@@ -4,12 +4,12 @@
 //
 // Every flow reads and writes its files by their bare names, so they lie in
 // the working directory, and catches its own failures: none of them throws.
-// Texts follow `language`; message and input boxes go through `dialogs`.
+// Texts follow `language`; message and input boxes go through `boxes`.
 
 #include "game/Language.h"
 #include "game/Outcomes.h"
-#include "platform/Dialogs.h"
-#include "ui/dialogs/Seams.h"
+#include "platform/MessageBoxes.h"
+#include "ui/dialogs/FlowServices.h"
 #include "vocabulary/AddWord.h"
 
 class QWidget;
@@ -22,7 +22,7 @@ namespace kavrel::dialogs {
 // and the new entry (name, words, score) is written into the table. A failed
 // write is reported by the fatal message box. Both dialogs are shown
 // through `showModal` and centred over `main`.
-void runEndOfGame(QWidget* main, Language language, const GameResult& result, Dialogs& dialogs,
+void runEndOfGame(QWidget* main, Language language, const GameResult& result, MessageBoxes& boxes,
                   const ShowModal& showModal);
 
 // View Top 10: shows the Top 10 view, not modal, read from
@@ -32,13 +32,13 @@ void runEndOfGame(QWidget* main, Language language, const GameResult& result, Di
 void showTopTen(QWidget* main, Language language, const TellScreenReader& tell = {});
 
 // Delete Top 10: asks, and on Yes deletes "Kavrel.top". Every failure is silent.
-void deleteTopTen(QWidget* main, Language language, Dialogs& dialogs);
+void deleteTopTen(QWidget* main, Language language, MessageBoxes& boxes);
 
 // Add a word: asks for a word, normalises and tests it against the rules and
 // against `known` (the vocabulary loaded at start), and writes it into the
 // vocabulary file of `language` at its place. The running vocabulary is not
 // changed: the word counts from the next start on.
-void addWord(QWidget* main, Language language, const KnownWord& known, Dialogs& dialogs);
+void addWord(QWidget* main, Language language, const KnownWord& known, MessageBoxes& boxes);
 
 // Help: hands "KavrelD.html" (German) or "KavrelE.html" (English) to
 // `open`. Nothing is reported when it cannot be opened.
@@ -46,7 +46,7 @@ void openHelp(Language language, const OpenDocument& open);
 
 // About: shows the about dialog through `showModal`. Its homepage
 // button asks first and, on OK, hands the homepage address to `open`.
-void showAbout(QWidget* main, Language language, Dialogs& dialogs, const ShowModal& showModal,
+void showAbout(QWidget* main, Language language, MessageBoxes& boxes, const ShowModal& showModal,
                const OpenDocument& open);
 
 }  // namespace kavrel::dialogs

@@ -24,10 +24,11 @@ const QString kDefaultName = QStringLiteral("Kavrel");
 
 }  // namespace
 
-NameEntryDialog::NameEntryDialog(QWidget* main, Language language, Dialogs& dialogs, NameCheck fits)
+NameEntryDialog::NameEntryDialog(QWidget* main, Language language, MessageBoxes& boxes,
+                                 NameCheck fits)
     : QDialog(main),
       language_(language),
-      dialogs_(dialogs),
+      boxes_(boxes),
       fits_(std::move(fits)),
       playerName_(kDefaultName),
       nameField_(new QLineEdit(this)),
@@ -72,7 +73,7 @@ void NameEntryDialog::acceptName() {
     if (name.isEmpty()) name = kDefaultName;
     if (fits_ && !fits_(name)) {
         const EndOfGameTexts texts = endOfGameTexts(language_);
-        dialogs_.message(this, texts.nameRefused, MsgStyle::Information, texts.nameRefusedTitle);
+        boxes_.message(this, texts.nameRefused, BoxStyle::Information, texts.nameRefusedTitle);
         nameField_->setFocus();
         return;
     }

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "game/Language.h"
-#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,8 +24,8 @@ class NameEntryDialog : public QDialog {
     using NameCheck = std::function<bool(const QString&)>;
 
     // Centred over `main`; texts in `language`. A name that fails `fits` is
-    // refused with a message through `dialogs`, and the dialog stays open.
-    NameEntryDialog(QWidget* main, Language language, Dialogs& dialogs, NameCheck fits);
+    // refused with a message through `boxes`, and the dialog stays open.
+    NameEntryDialog(QWidget* main, Language language, MessageBoxes& boxes, NameCheck fits);
 
     // playerName once OK was accepted: the text exactly as typed, or
     // "Kavrel" when the field was empty. "Kavrel" too if it never was.
@@ -39,7 +39,7 @@ class NameEntryDialog : public QDialog {
     void acceptName();
 
     Language language_;
-    Dialogs& dialogs_;
+    MessageBoxes& boxes_;
     NameCheck fits_;
     QString playerName_;
     QLineEdit* nameField_;

@@ -35,11 +35,11 @@ void showTopTen(QWidget* main, Language language, const TellScreenReader& tell) 
     view->activateWindow();
 }
 
-void deleteTopTen(QWidget* main, Language language, Dialogs& dialogs) {
+void deleteTopTen(QWidget* main, Language language, MessageBoxes& boxes) {
     const TopTenTexts texts = topTenTexts(language);
-    const MsgResult answer =
-        dialogs.message(main, texts.deleteQuestion, MsgStyle::Question, texts.deleteTitle);
-    if (answer != MsgResult::Yes) return;
+    const BoxAnswer answer =
+        boxes.message(main, texts.deleteQuestion, BoxStyle::Question, texts.deleteTitle);
+    if (answer != BoxAnswer::Yes) return;
     // Failures are silent.
     withHourglass([](const WhileWaiting& wait) { kavrel::deleteTopTen(topTenFileName(), wait); });
 }

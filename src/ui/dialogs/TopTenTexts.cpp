@@ -31,7 +31,7 @@ QString spokenEntry(const TopTenTexts& texts, int rank, const TopTenEntry& entry
     };
     // One call fills all four, so a name holding "%2" stays as it is.
     return texts.spokenEntry.arg(QString::number(rank), entry.name,
-                                 counted(entry.words, texts.oneWord, texts.words),
+                                 counted(entry.wordsFound, texts.oneWord, texts.words),
                                  counted(entry.score, texts.onePoint, texts.points));
 }
 

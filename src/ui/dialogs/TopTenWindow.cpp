@@ -82,16 +82,16 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
         rankLabels_[r - 1] = number;
         for (int c = 0; c < 3; ++c) {
             const Column& column = kColumns[c];
-            const int index = 3 * (r - 1) + c;
+            const int entry = 3 * (r - 1) + c;
             QLabel* cell = new QLabel(this);
-            cell->setObjectName(QStringLiteral("entry%1").arg(index));
+            cell->setObjectName(QStringLiteral("entry%1").arg(entry));
             cell->setGeometry(twipsRect(column.left, rowTop(r), column.width, kRowHeight));
             cell->setAlignment(column.alignment);
             cell->setFont(sansFont(kTablePoints));
             // A name is shown as typed, never read as markup. A screen reader
             // reads the text as shown, so an empty row sounds empty.
             cell->setTextFormat(Qt::PlainText);
-            entryLabels_[index] = cell;
+            entryLabels_[entry] = cell;
         }
     }
 
@@ -135,7 +135,7 @@ void TopTenWindow::fill(const TopTenTable& table, const TopTenTexts& texts) {
     for (int i = 0; i < shown; ++i) {
         const TopTenEntry& entry = table[i];
         entryLabels_[3 * i]->setText(entry.name);
-        entryLabels_[3 * i + 1]->setText(entry.words);
+        entryLabels_[3 * i + 1]->setText(entry.wordsFound);
         entryLabels_[3 * i + 2]->setText(entry.score);
         spoken << spokenEntry(texts, i + 1, entry);
     }

@@ -33,7 +33,7 @@ class LineMaker {
         }
     }
     std::string boardLine(int blankPercent) {
-        std::string line(kLine, kBlank);
+        std::string line(kLine, kEmptyCell);
         for (char& cell : line)
             if (pick(1, 100) > blankPercent) cell = letter();
         return line;
@@ -66,12 +66,13 @@ struct Comparison {
         const WordMatch actual = index.find(line, minLength);
         ++lines;
         if (expected) ++found;
-        if (expected.pos == actual.pos && (!expected || expected.index == actual.index)) return;
+        if (expected.start == actual.start && (!expected || expected.position == actual.position))
+            return;
         if (mismatches.size() < 10)
-            mismatches.push_back("line \"" + line + "\" min " + std::to_string(minLength) +
-                                 ": plain " + std::to_string(expected.index) + "@" +
-                                 std::to_string(expected.pos) + ", index " +
-                                 std::to_string(actual.index) + "@" + std::to_string(actual.pos));
+            mismatches.push_back(
+                "line \"" + line + "\" min " + std::to_string(minLength) + ": plain " +
+                std::to_string(expected.position) + "@" + std::to_string(expected.start) +
+                ", index " + std::to_string(actual.position) + "@" + std::to_string(actual.start));
     }
 };
 

@@ -21,8 +21,8 @@ struct Case {
     std::vector<std::string> words;
     std::string line;
     int minLength;
-    std::size_t index;  // expected word position (0-based), when found
-    int pos;            // expected 1-based start; 0: nothing found
+    std::size_t position;  // expected position of the word (0-based), when found
+    int start;             // expected 1-based start; 0: nothing found
 };
 
 const std::vector<Case> kCases = {
@@ -72,13 +72,13 @@ TEST(WordIndex, AnswersLikeThePlainScan) {
         const WordIndex index(words);
         const WordMatch plain = PlainScan(words).find(c.line, c.minLength);
         const WordMatch fast = index.find(c.line, c.minLength);
-        EXPECT_EQ(plain.pos, c.pos);
-        EXPECT_EQ(fast.pos, c.pos);
-        if (c.pos > 0) {
-            EXPECT_EQ(plain.index, c.index);
-            EXPECT_EQ(fast.index, c.index);
+        EXPECT_EQ(plain.start, c.start);
+        EXPECT_EQ(fast.start, c.start);
+        if (c.start > 0) {
+            EXPECT_EQ(plain.position, c.position);
+            EXPECT_EQ(fast.position, c.position);
             // The line spells the word where it was found.
-            EXPECT_EQ(c.line.substr(std::size_t(fast.pos - 1), fast.length), c.words[c.index]);
+            EXPECT_EQ(c.line.substr(std::size_t(fast.start - 1), fast.length), c.words[c.position]);
         }
     }
 }
@@ -118,9 +118,9 @@ TEST(WordIndex, ABuildThatGivesTheWordsBackAnswersAsOneThatKeepsThem) {
         for (int minLength : {3, 4}) {
             const WordMatch expected = plain.find(line, minLength);
             const WordMatch actual = consumed.find(line, minLength);
-            ASSERT_EQ(actual.pos, expected.pos) << line;
+            ASSERT_EQ(actual.start, expected.start) << line;
             if (expected) {
-                ASSERT_EQ(actual.index, expected.index) << line;
+                ASSERT_EQ(actual.position, expected.position) << line;
             }
         }
     }
@@ -132,9 +132,9 @@ TEST(WordIndex, SharesPrefixes) {
     const Vocabulary words = vocabularyOf({"HAUSTIER", "HAUSE", "HAUS", "HAUS"});
     const WordIndex index(words);
     EXPECT_EQ(index.nodeCount(), 10u);
-    EXPECT_EQ(index.find("  HAUSTIER   ", 3).index, 0u);
-    EXPECT_EQ(index.find("  HAUSTIEF   ", 3).index, 2u);
-    EXPECT_EQ(index.find("      HAUSTIE", 3).index, 2u);  // the word runs off the line
+    EXPECT_EQ(index.find("  HAUSTIER   ", 3).position, 0u);
+    EXPECT_EQ(index.find("  HAUSTIEF   ", 3).position, 2u);
+    EXPECT_EQ(index.find("      HAUSTIE", 3).position, 2u);  // the word runs off the line
 }
 
 TEST(WordIndex, KnowsEachWordExactly) {

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "ScriptedModal.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/dialogs/Flows.h"
 #include "ui/dialogs/Homepage.h"
 
@@ -71,7 +71,7 @@ void AboutHelpTest::aboutTexts() {
     QFETCH(QString, termsStart);
 
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     ScriptedModal modal;
     modal.then([&](QDialog& about) {
         QCOMPARE(about.objectName(), "aboutDialog");
@@ -103,15 +103,15 @@ void AboutHelpTest::aboutTexts() {
         QCOMPARE(about.result(), int(QDialog::Accepted));
     });
 
-    showAbout(&main, language, dialogs, modal.show(), [](const QString&) {});
+    showAbout(&main, language, boxes, modal.show(), [](const QString&) {});
 
     QCOMPARE(modal.shown(), std::vector<QString>{"aboutDialog"});
-    QVERIFY(dialogs.shown().empty());
+    QVERIFY(boxes.shown().empty());
 }
 
 void AboutHelpTest::homepageQuestion_data() {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<MsgResult>("answer");
+    QTest::addColumn<BoxAnswer>("answer");
     QTest::addColumn<QString>("question");
     QTest::addColumn<bool>("opened");
 
@@ -131,21 +131,21 @@ void AboutHelpTest::homepageQuestion_data() {
         " This website will be visited:\r"
         "\r"
         " kavrel.codeberg.page\r");
-    QTest::newRow("German Cancel") << Language::German << MsgResult::Cancel << german << false;
-    QTest::newRow("German OK") << Language::German << MsgResult::Ok << german << true;
-    QTest::newRow("English Cancel") << Language::English << MsgResult::Cancel << english << false;
-    QTest::newRow("English OK") << Language::English << MsgResult::Ok << english << true;
+    QTest::newRow("German Cancel") << Language::German << BoxAnswer::Cancel << german << false;
+    QTest::newRow("German OK") << Language::German << BoxAnswer::Ok << german << true;
+    QTest::newRow("English Cancel") << Language::English << BoxAnswer::Cancel << english << false;
+    QTest::newRow("English OK") << Language::English << BoxAnswer::Ok << english << true;
 }
 
 void AboutHelpTest::homepageQuestion() {
     QFETCH(Language, language);
-    QFETCH(MsgResult, answer);
+    QFETCH(BoxAnswer, answer);
     QFETCH(QString, question);
     QFETCH(bool, opened);
 
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerMessage(answer);
+    ScriptedMessageBoxes boxes;
+    boxes.answerMessage(answer);
     ScriptedModal modal;
     QStringList openedAddresses;
     modal.then([&](QDialog& about) {
@@ -154,14 +154,14 @@ void AboutHelpTest::homepageQuestion() {
         QCOMPARE(about.result(), 0);
     });
 
-    showAbout(&main, language, dialogs, modal.show(),
+    showAbout(&main, language, boxes, modal.show(),
               [&](const QString& address) { openedAddresses << address; });
 
-    QCOMPARE(dialogs.shown().size(), std::size_t(1));
-    const ShownBox& box = dialogs.shown().front();
+    QCOMPARE(boxes.shown().size(), std::size_t(1));
+    const ShownBox& box = boxes.shown().front();
     QCOMPARE(box.text, question);
     QCOMPARE(box.title, "Internet");
-    QCOMPARE(box.style, MsgStyle::WarningOkCancel);
+    QCOMPARE(box.style, BoxStyle::WarningOkCancel);
     QCOMPARE(openedAddresses,
              opened ? QStringList{"https://kavrel.codeberg.page/"} : QStringList{});
 }
@@ -187,8 +187,8 @@ void AboutHelpTest::enterPressesTheFocusedButton() {
     QFETCH(bool, asked);
 
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerMessage(MsgResult::Cancel);
+    ScriptedMessageBoxes boxes;
+    boxes.answerMessage(BoxAnswer::Cancel);
     ScriptedModal modal;
     modal.then([&](QDialog& about) {
         about.show();
@@ -205,10 +205,10 @@ void AboutHelpTest::enterPressesTheFocusedButton() {
         about.hide();
     });
 
-    showAbout(&main, Language::German, dialogs, modal.show(), [](const QString&) {});
+    showAbout(&main, Language::German, boxes, modal.show(), [](const QString&) {});
 
-    QCOMPARE(dialogs.shown().size(), std::size_t(asked ? 1 : 0));
-    if (asked) QCOMPARE(dialogs.shown().front().title, "Internet");
+    QCOMPARE(boxes.shown().size(), std::size_t(asked ? 1 : 0));
+    if (asked) QCOMPARE(boxes.shown().front().title, "Internet");
 }
 
 // A dark desktop theme gives light text; the notice and the terms stay black.
@@ -221,7 +221,7 @@ void AboutHelpTest::noticeAndTermsAreBlackOnADarkTheme() {
     QApplication::setPalette(dark);
 
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     ScriptedModal modal;
     modal.then([&](QDialog& about) {
         for (const char* name : {"noticeLabel", "termsLabel"}) {
@@ -239,7 +239,7 @@ void AboutHelpTest::noticeAndTermsAreBlackOnADarkTheme() {
             QVERIFY2(light == 0, name);
         }
     });
-    showAbout(&main, Language::English, dialogs, modal.show(), [](const QString&) {});
+    showAbout(&main, Language::English, boxes, modal.show(), [](const QString&) {});
     QApplication::setPalette(before);
     QCOMPARE(modal.shown(), std::vector<QString>{"aboutDialog"});
 }

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "WorkDir.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/dialogs/Flows.h"
 #include "vocabulary/VocabularyFile.h"
 
@@ -61,15 +61,15 @@ void AddWordTest::inputBox() {
     WorkDir dir;
     QVERIFY(WorkDir::write(vocabularyFile(language), kVocabulary));
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerInput(QString());  // Cancel
+    ScriptedMessageBoxes boxes;
+    boxes.answerInput(QString());  // Cancel
 
-    addWord(&main, language, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, boxes);
 
-    QCOMPARE(dialogs.shown().size(), std::size_t(1));
-    QCOMPARE(dialogs.shown().front().kind, ShownBox::Kind::Input);
-    QCOMPARE(dialogs.shown().front().text, prompt);
-    QCOMPARE(dialogs.shown().front().title, title);
+    QCOMPARE(boxes.shown().size(), std::size_t(1));
+    QCOMPARE(boxes.shown().front().kind, ShownBox::Kind::Input);
+    QCOMPARE(boxes.shown().front().text, prompt);
+    QCOMPARE(boxes.shown().front().title, title);
     QCOMPARE(WorkDir::read(vocabularyFile(language)), kVocabulary);
 }
 
@@ -173,18 +173,18 @@ void AddWordTest::answers() {
     WorkDir dir;
     QVERIFY(WorkDir::write(vocabularyFile(language), kVocabulary));
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerInput(answer);
+    ScriptedMessageBoxes boxes;
+    boxes.answerInput(answer);
 
-    addWord(&main, language, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, boxes);
 
-    const std::vector<ShownBox>& shown = dialogs.shown();
+    const std::vector<ShownBox>& shown = boxes.shown();
     QCOMPARE(shown.size(), std::size_t(message.isEmpty() ? 1 : 2));
     if (!message.isEmpty()) {
         QCOMPARE(shown[1].kind, ShownBox::Kind::Message);
         QCOMPARE(shown[1].text, message);
         QCOMPARE(shown[1].title, title);
-        QCOMPARE(shown[1].style, MsgStyle::Information);
+        QCOMPARE(shown[1].style, BoxStyle::Information);
     }
     QCOMPARE(WorkDir::read(vocabularyFile(language)), after);
     QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});  // no temporary file left
@@ -203,25 +203,25 @@ void AddWordTest::failureLeavesFileAndReportsFatal_data() {
     QTest::addColumn<QByteArray>("before");  // null: no file
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<MsgStyle>("style");
+    QTest::addColumn<BoxStyle>("style");
     // No vocabulary file to read: the rewrite fails at its first step.
     QTest::newRow("German")
         << Language::German << QByteArray()
         << "Fataler Fehler !  \r\nDaten können nicht geladen oder gespeichert werden."
-        << "Kavrel: Fataler Fehler" << MsgStyle::Warning;
+        << "Kavrel: Fataler Fehler" << BoxStyle::Warning;
     QTest::newRow("English") << Language::English << QByteArray()
                              << "Fatal Error !  \r\nCan't load or write the vocabulary.  "
-                             << "Kavrel: Fatal Error" << MsgStyle::Warning;
+                             << "Kavrel: Fatal Error" << BoxStyle::Warning;
     // The word would take the list past what a start can load: it is refused
     // before anything is written, instead of "Done" and a vocabulary no start
     // can load again.
     QTest::newRow("German, full") << Language::German << fullVocabulary()
                                   << " Der Wortschatz ist voll: er kann kein weiteres Wort "
                                      "aufnehmen.  "
-                                  << "Fehler" << MsgStyle::Information;
+                                  << "Fehler" << BoxStyle::Information;
     QTest::newRow("English, full") << Language::English << fullVocabulary()
                                    << " The vocabulary is full: it cannot take another word.  "
-                                   << "Error" << MsgStyle::Information;
+                                   << "Error" << BoxStyle::Information;
 }
 
 void AddWordTest::failureLeavesFileAndReportsFatal() {
@@ -229,18 +229,18 @@ void AddWordTest::failureLeavesFileAndReportsFatal() {
     QFETCH(QByteArray, before);
     QFETCH(QString, text);
     QFETCH(QString, title);
-    QFETCH(MsgStyle, style);
+    QFETCH(BoxStyle, style);
 
     WorkDir dir;
     if (!before.isNull()) QVERIFY(WorkDir::write(vocabularyFile(language), before));
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerInput(QStringLiteral("maus"));
+    ScriptedMessageBoxes boxes;
+    boxes.answerInput(QStringLiteral("maus"));
 
-    addWord(&main, language, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, boxes);
 
-    QCOMPARE(dialogs.shown().size(), std::size_t(2));
-    const ShownBox& box = dialogs.shown()[1];
+    QCOMPARE(boxes.shown().size(), std::size_t(2));
+    const ShownBox& box = boxes.shown()[1];
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, title);
     QCOMPARE(box.style, style);
@@ -272,18 +272,18 @@ void AddWordTest::sameNewWordTwiceInOneRun() {
     WorkDir dir;
     QVERIFY(WorkDir::write(vocabularyFile(language), kVocabulary));
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerInput(QStringLiteral("maus"));
-    dialogs.answerInput(QStringLiteral(" Maus "));
+    ScriptedMessageBoxes boxes;
+    boxes.answerInput(QStringLiteral("maus"));
+    boxes.answerInput(QStringLiteral(" Maus "));
 
-    addWord(&main, language, kLoaded, dialogs);
-    addWord(&main, language, kLoaded, dialogs);
+    addWord(&main, language, kLoaded, boxes);
+    addWord(&main, language, kLoaded, boxes);
 
-    QCOMPARE(dialogs.shown().size(), std::size_t(4));
-    const ShownBox& second = dialogs.shown()[3];
+    QCOMPARE(boxes.shown().size(), std::size_t(4));
+    const ShownBox& second = boxes.shown()[3];
     QCOMPARE(second.text, known);
     QCOMPARE(second.title, title);
-    QCOMPARE(second.style, MsgStyle::Information);
+    QCOMPARE(second.style, BoxStyle::Information);
     QCOMPARE(WorkDir::read(vocabularyFile(language)),
              QByteArray("AST\r\nBAUM\r\nHAUS\r\nMAUS\r\nZELT\r\n"));
     QCOMPARE(dir.files(), QStringList{vocabularyFile(language)});

@@ -16,7 +16,7 @@
 #include "ScriptedModal.h"
 #include "TopTenFiles.h"
 #include "WorkDir.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "topten/TopTen.h"
 #include "ui/dialogs/Flows.h"
 
@@ -136,7 +136,7 @@ void EndOfGameTest::qualification() {
     if (!before.isNull()) QVERIFY(WorkDir::write(kTopFile, before));
 
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     ScriptedModal modal;
     modal.then(
         dialog == QLatin1String("nameEntryDialog")
@@ -144,11 +144,11 @@ void EndOfGameTest::qualification() {
             : [](QDialog& gameOverDialog) { ScriptedModal::click(gameOverDialog, "okButton"); });
     const GameResult result{score, wordsFound};
 
-    runEndOfGame(&main, Language::German, result, dialogs, modal.show());
+    runEndOfGame(&main, Language::German, result, boxes, modal.show());
 
     QCOMPARE(modal.shown(), std::vector<QString>{dialog});
     QCOMPARE(modal.unscripted(), 0);
-    QVERIFY(dialogs.shown().empty());
+    QVERIFY(boxes.shown().empty());
     QCOMPARE(WorkDir::read(kTopFile), after);
     QCOMPARE(dir.files(), QStringList{kTopFile});  // no temporary file left behind
 }
@@ -164,18 +164,18 @@ void EndOfGameTest::refusesNameTheFileCannotCarry() {
     for (const Language language : {Language::German, Language::English}) {
         WorkDir dir;
         QMainWindow main;
-        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes boxes;
         ScriptedModal modal;
         QStringList refusedWhileOpen;
         modal.then(enterNames(refused + QStringList{"Gast"}, &refusedWhileOpen));
         const GameResult result{40, 2};
 
-        runEndOfGame(&main, language, result, dialogs, modal.show());
+        runEndOfGame(&main, language, result, boxes, modal.show());
 
         QCOMPARE(refusedWhileOpen, refused);
-        QCOMPARE(dialogs.shown().size(), std::size_t(refused.size()));
+        QCOMPARE(boxes.shown().size(), std::size_t(refused.size()));
         const bool english = language == Language::English;
-        for (const ShownBox& box : dialogs.shown()) {
+        for (const ShownBox& box : boxes.shown()) {
             QCOMPARE(box.title, english ? "Error" : "Fehler");
             QCOMPARE(box.text,
                      english ? " This name cannot be stored in the Top 10 as typed.  \r\n"
@@ -184,7 +184,7 @@ void EndOfGameTest::refusesNameTheFileCannotCarry() {
                              : " Dieser Name kann so nicht in die Top 10 eingetragen werden.  \r\n"
                                " Bitte ohne Anführungszeichen, Zeilenumbrüche und "
                                "Sonderzeichen eingeben.  ");
-            QCOMPARE(box.style, MsgStyle::Information);
+            QCOMPARE(box.style, BoxStyle::Information);
         }
         QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Gast", 2, 40}}));
     }
@@ -206,14 +206,14 @@ void EndOfGameTest::namesReadBackAsTyped() {
     WorkDir dir;
     QVERIFY(WorkDir::write(kTopFile, topTenFile({{"Alt", 1, 5}})));
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     ScriptedModal modal;
     modal.then(enterNames({typed}, nullptr));
     const GameResult result{40, 2};
 
-    runEndOfGame(&main, Language::German, result, dialogs, modal.show());
+    runEndOfGame(&main, Language::German, result, boxes, modal.show());
 
-    QVERIFY(dialogs.shown().empty());
+    QVERIFY(boxes.shown().empty());
     const TopTenTable expected{{typed, "2", "40"}, {"Alt", "1", "5"}};
     QCOMPARE(readTopTen(kTopFile, CountFrom::FirstField), expected);
     QCOMPARE(readTopTen(kTopFile, CountFrom::FirstLine), expected);
@@ -238,18 +238,18 @@ void EndOfGameTest::reportsFailedWrite() {
     // A folder where the file should be: it can be neither read nor replaced.
     QVERIFY(QDir().mkdir(kTopFile));
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     ScriptedModal modal;
     modal.then(enterNames({"Gast"}, nullptr));
     const GameResult result{10, 0};
 
-    runEndOfGame(&main, language, result, dialogs, modal.show());
+    runEndOfGame(&main, language, result, boxes, modal.show());
 
-    QCOMPARE(dialogs.shown().size(), std::size_t(1));
-    const ShownBox& box = dialogs.shown().front();
+    QCOMPARE(boxes.shown().size(), std::size_t(1));
+    const ShownBox& box = boxes.shown().front();
     QVERIFY2(box.text.startsWith(textStart), qPrintable(box.text));
     QCOMPARE(box.title, title);
-    QCOMPARE(box.style, MsgStyle::Warning);
+    QCOMPARE(box.style, BoxStyle::Warning);
     QVERIFY(QFileInfo(kTopFile).isDir());
 }
 
@@ -285,7 +285,7 @@ void EndOfGameTest::dialogTexts() {
     full.last().score = 5;  // 0 points do not enter, 10 do
     QVERIFY(WorkDir::write(kTopFile, topTenFile(full)));
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     ScriptedModal modal;
     modal.then([&](QDialog& shown) {
         QCOMPARE(shown.objectName(), dialog);
@@ -314,7 +314,7 @@ void EndOfGameTest::dialogTexts() {
     });
     const GameResult result{score, 0};
 
-    runEndOfGame(&main, language, result, dialogs, modal.show());
+    runEndOfGame(&main, language, result, boxes, modal.show());
     QCOMPARE(modal.shown(), std::vector<QString>{dialog});
 }
 
@@ -336,28 +336,28 @@ void EndOfGameTest::damagedFileStillGivesValidTable() {
     WorkDir dir;
     QVERIFY(WorkDir::write(kTopFile, before));
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     ScriptedModal modal;
     modal.then(enterNames({"Neu"}, nullptr));
     const GameResult result{150, 1};
 
-    runEndOfGame(&main, Language::German, result, dialogs, modal.show());
+    runEndOfGame(&main, Language::German, result, boxes, modal.show());
 
-    QVERIFY(dialogs.shown().empty());
+    QVERIFY(boxes.shown().empty());
     QCOMPARE(WorkDir::read(kTopFile), after);
 }
 
 namespace {
 
 // Ends a game of 150 points in the working directory, entering "Neu".
-void enterNeu(std::size_t* boxes) {
+void enterNeu(std::size_t* boxesShown) {
     QMainWindow main;
-    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
     ScriptedModal modal;
     modal.then(enterNames({"Neu"}, nullptr));
     const GameResult result{150, 1};
-    runEndOfGame(&main, Language::German, result, dialogs, modal.show());
-    *boxes = dialogs.shown().size();
+    runEndOfGame(&main, Language::German, result, boxes, modal.show());
+    *boxesShown = boxes.shown().size();
 }
 
 const QString kBackup = QStringLiteral("Kavrel.top.bak");
@@ -383,9 +383,9 @@ void EndOfGameTest::unreadableTableIsKeptBesideTheNewOne() {
     QFETCH(QByteArray, before);
     WorkDir dir;
     QVERIFY(WorkDir::write(kTopFile, before));
-    std::size_t boxes = 0;
-    enterNeu(&boxes);
-    QCOMPARE(boxes, std::size_t(0));
+    std::size_t boxesShown = 0;
+    enterNeu(&boxesShown);
+    QCOMPARE(boxesShown, std::size_t(0));
     QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Neu", 1, 150}}));
     QCOMPARE(WorkDir::read(kBackup), before);
     QCOMPARE(dir.files(), (QStringList{kTopFile, kBackup}));
@@ -394,16 +394,16 @@ void EndOfGameTest::unreadableTableIsKeptBesideTheNewOne() {
 void EndOfGameTest::secondUnreadableTableGetsABackupOfItsOwn() {
     WorkDir dir;
     QVERIFY(WorkDir::write(kTopFile, "first"));
-    std::size_t boxes = 0;
-    enterNeu(&boxes);
+    std::size_t boxesShown = 0;
+    enterNeu(&boxesShown);
     QVERIFY(WorkDir::write(kTopFile, "second"));
-    enterNeu(&boxes);
-    QCOMPARE(boxes, std::size_t(0));
+    enterNeu(&boxesShown);
+    QCOMPARE(boxesShown, std::size_t(0));
     QCOMPARE(WorkDir::read(kBackup), QByteArray("first"));
     QCOMPARE(WorkDir::read("Kavrel.top.2.bak"), QByteArray("second"));
     QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Neu", 1, 150}}));
     // A readable table is rewritten as ever, without a backup.
-    enterNeu(&boxes);
+    enterNeu(&boxesShown);
     QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Neu", 1, 150}, {"Neu", 1, 150}}));
     QCOMPARE(dir.files(), (QStringList{kTopFile, "Kavrel.top.2.bak", kBackup}));
 }
@@ -422,13 +422,13 @@ void EndOfGameTest::waitsWithTheHourglassWhileAnotherInstanceWrites() {
         other.reset();
     });
 
-    std::size_t boxes = 0;
-    enterNeu(&boxes);
+    std::size_t boxesShown = 0;
+    enterNeu(&boxesShown);
 
     QCOMPARE(pointerWhileWaiting, std::optional(Qt::WaitCursor));
     QVERIFY(!other);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(boxes, std::size_t(0));
+    QCOMPARE(boxesShown, std::size_t(0));
     QCOMPARE(WorkDir::read(kTopFile), topTenFile({{"Neu", 1, 150}, {"Alt", 1, 5}}));
     QCOMPARE(dir.files(), QStringList{kTopFile});
 }

@@ -12,12 +12,12 @@ namespace kavrel::dialogs::testing {
 
 struct TopTenLine {
     const char* name;
-    int words;
+    int wordsFound;
     int score;
 };
 
 inline QByteArray topTenEntry(const TopTenLine& line) {
-    return QByteArray(line.name) + ',' + QByteArray::number(line.words) + ',' +
+    return QByteArray(line.name) + ',' + QByteArray::number(line.wordsFound) + ',' +
            QByteArray::number(line.score) + "\r\n";
 }
 

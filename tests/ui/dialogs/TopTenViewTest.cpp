@@ -8,7 +8,7 @@
 
 #include "TopTenFiles.h"
 #include "WorkDir.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "ui/dialogs/Flows.h"
 #include "ui/dialogs/TopTenWindow.h"
 
@@ -82,7 +82,7 @@ void TopTenViewTest::showsFile_data() {
 
     QList<QStringList> ten;
     for (const TopTenLine& line : tenEntries()) {
-        ten.append({line.name, QString::number(line.words), QString::number(line.score)});
+        ten.append({line.name, QString::number(line.wordsFound), QString::number(line.score)});
     }
     QTest::newRow("count above 10: ten rows")
         << QByteArray(" 12 \r\n") + topTenFile(tenEntries()).mid(6) + "X,1,1\r\nY,1,1\r\n"
@@ -283,35 +283,35 @@ void TopTenViewTest::notRefreshedWhileOpenAndOneAtATime() {
 void TopTenViewTest::deletion_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("fileBefore");
-    QTest::addColumn<MsgResult>("answer");
+    QTest::addColumn<BoxAnswer>("answer");
     QTest::addColumn<bool>("fileAfter");
 
-    QTest::newRow("Yes deletes") << Language::German << true << MsgResult::Yes << false;
-    QTest::newRow("No keeps") << Language::German << true << MsgResult::No << true;
-    QTest::newRow("Yes without a file") << Language::German << false << MsgResult::Yes << false;
-    QTest::newRow("English Yes deletes") << Language::English << true << MsgResult::Yes << false;
-    QTest::newRow("English No keeps") << Language::English << true << MsgResult::No << true;
+    QTest::newRow("Yes deletes") << Language::German << true << BoxAnswer::Yes << false;
+    QTest::newRow("No keeps") << Language::German << true << BoxAnswer::No << true;
+    QTest::newRow("Yes without a file") << Language::German << false << BoxAnswer::Yes << false;
+    QTest::newRow("English Yes deletes") << Language::English << true << BoxAnswer::Yes << false;
+    QTest::newRow("English No keeps") << Language::English << true << BoxAnswer::No << true;
 }
 
 void TopTenViewTest::deletion() {
     QFETCH(Language, language);
     QFETCH(bool, fileBefore);
-    QFETCH(MsgResult, answer);
+    QFETCH(BoxAnswer, answer);
     QFETCH(bool, fileAfter);
 
     WorkDir dir;
     const QByteArray table = topTenFile({{"Gast", 14, 512}});
     if (fileBefore) QVERIFY(WorkDir::write(kTopFile, table));
     QMainWindow main;
-    ScriptedDialogs dialogs;
-    dialogs.answerMessage(answer);
+    ScriptedMessageBoxes boxes;
+    boxes.answerMessage(answer);
 
-    deleteTopTen(&main, language, dialogs);
+    deleteTopTen(&main, language, boxes);
 
     // One question and nothing after it, whatever happened to the file.
-    QCOMPARE(dialogs.shown().size(), std::size_t(1));
-    const ShownBox& box = dialogs.shown().front();
-    QCOMPARE(box.style, MsgStyle::Question);
+    QCOMPARE(boxes.shown().size(), std::size_t(1));
+    const ShownBox& box = boxes.shown().front();
+    QCOMPARE(box.style, BoxStyle::Question);
     if (language == Language::English) {
         QCOMPARE(box.text, "Do you really want to delete the Top 10 table?  ");
         QCOMPARE(box.title, "Question");

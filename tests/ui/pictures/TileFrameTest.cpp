@@ -15,7 +15,7 @@ namespace {
 
 // The empty tile drawn by hand from its rules: K black, A aqua, T teal. The
 // outlines own their top right and bottom left corners with the dark side.
-const char* const kIndex[27] = {
+const char* const kEmptyTile[27] = {
     "KKKKKKKKKKKKKKKKKKKKKKKKKKK",  // 0  outer edge
     "KKAAAAAAAAAAAAAAAAAAAAAAAKK",  // 1  raised bevel
     "KATTTTTTTTTTTTTTTTTTTTTTATK",  // 2  sunken bevel
@@ -67,16 +67,16 @@ class TileFrameTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void handDrawnIndexIsWellFormed() {
-        for (const char* row : kIndex) QCOMPARE(qstrlen(row), 27u);
+    void handDrawnEmptyTileIsWellFormed() {
+        for (const char* row : kEmptyTile) QCOMPARE(qstrlen(row), 27u);
     }
 
-    void indexMatchesItsRules() {
+    void emptyTileMatchesItsRules() {
         const QImage img = argb(pictures::byName(u"Index"));
         QCOMPARE(img.size(), QSize(27, 27));
         for (int y = 0; y < 27; ++y)
             for (int x = 0; x < 27; ++x)
-                QVERIFY2(img.pixel(x, y) == colourOf(kIndex[y][x]),
+                QVERIFY2(img.pixel(x, y) == colourOf(kEmptyTile[y][x]),
                          qPrintable(QStringLiteral("Index (%1, %2) is %3")
                                         .arg(x)
                                         .arg(y)
@@ -91,7 +91,7 @@ class TileFrameTest : public QObject {
         for (int y = 0; y < 27; ++y)
             for (int x = 0; x < 27; ++x)
                 if (inRim(x, y))
-                    QVERIFY2(img.pixel(x, y) == colourOf(kIndex[y][x]),
+                    QVERIFY2(img.pixel(x, y) == colourOf(kEmptyTile[y][x]),
                              qPrintable(QStringLiteral("rim (%1, %2)").arg(x).arg(y)));
     }
 

@@ -43,12 +43,12 @@ class WindowPictureTest : public QObject {
     // The empty tile at (2, 3) on a transparent ground: a fresh board repeats it.
     void programIconIsTheEmptyTile() {
         const QImage icon = argb(pictures::programIconPixmap());
-        const QImage index = argb(pictures::byName(u"Index"));
+        const QImage emptyTile = argb(pictures::byName(u"Index"));
         QCOMPARE(icon.size(), QSize(32, 32));
         const QRect tile(2, 3, 27, 27);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
-                const QRgb expected = tile.contains(x, y) ? index.pixel(x - 2, y - 3) : 0u;
+                const QRgb expected = tile.contains(x, y) ? emptyTile.pixel(x - 2, y - 3) : 0u;
                 QCOMPARE(icon.pixel(x, y), expected);
             }
         const QIcon windowIcon = pictures::programIcon();

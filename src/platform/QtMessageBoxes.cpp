@@ -1,4 +1,4 @@
-#include "platform/QtDialogs.h"
+#include "platform/QtMessageBoxes.h"
 
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -14,23 +14,23 @@ struct BoxLook {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton;
-    MsgResult closed;  // the answer when the box is closed without a button
+    BoxAnswer closed;  // the answer when the box is closed without a button
 };
 
-BoxLook lookOf(MsgStyle style) {
+BoxLook lookOf(BoxStyle style) {
     switch (style) {
-        case MsgStyle::Information:
-            return {QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, MsgResult::Ok};
-        case MsgStyle::Warning:
-            return {QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, MsgResult::Ok};
-        case MsgStyle::Question:
+        case BoxStyle::Information:
+            return {QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, BoxAnswer::Ok};
+        case BoxStyle::Warning:
+            return {QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, BoxAnswer::Ok};
+        case BoxStyle::Question:
             return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
-                    MsgResult::No};
-        case MsgStyle::WarningOkCancel:
+                    BoxAnswer::No};
+        case BoxStyle::WarningOkCancel:
             return {QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
-                    MsgResult::Cancel};
+                    BoxAnswer::Cancel};
     }
-    return {QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, MsgResult::Ok};
+    return {QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, BoxAnswer::Ok};
 }
 
 // A window manager cuts a title that does not fit beside the title bar's
@@ -52,26 +52,26 @@ QString withQtLineBreaks(const QString& text) {
     return result;
 }
 
-MsgResult QtDialogs::message(QWidget* parent, const QString& text, MsgStyle style,
-                             const QString& title) {
+BoxAnswer QtMessageBoxes::message(QWidget* parent, const QString& text, BoxStyle style,
+                                  const QString& title) {
     const BoxLook look = lookOf(style);
     QMessageBox box(look.icon, title, withQtLineBreaks(text), look.buttons, parent);
     box.setDefaultButton(look.defaultButton);
     switch (box.exec()) {
         case QMessageBox::Ok:
-            return MsgResult::Ok;
+            return BoxAnswer::Ok;
         case QMessageBox::Cancel:
-            return MsgResult::Cancel;
+            return BoxAnswer::Cancel;
         case QMessageBox::Yes:
-            return MsgResult::Yes;
+            return BoxAnswer::Yes;
         case QMessageBox::No:
-            return MsgResult::No;
+            return BoxAnswer::No;
         default:
             return look.closed;
     }
 }
 
-QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title) {
+QString QtMessageBoxes::input(QWidget* parent, const QString& prompt, const QString& title) {
     QInputDialog dialog(parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);

@@ -1,13 +1,13 @@
 #pragma once
 // The real message box and input box: Qt's modal QMessageBox and QInputDialog.
 
-#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 
 namespace kavrel {
 
-class QtDialogs final : public Dialogs {
+class QtMessageBoxes final : public MessageBoxes {
   public:
-    MsgResult message(QWidget* parent, const QString& text, MsgStyle style,
+    BoxAnswer message(QWidget* parent, const QString& text, BoxStyle style,
                       const QString& title) override;
     QString input(QWidget* parent, const QString& prompt, const QString& title) override;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A Dialogs double for tests: records every box shown and answers from queues
+// A MessageBoxes double for tests: records every box shown and answers from queues
 // the test fills in advance, so no test ever waits on a modal box.
 
 #include <QString>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/MessageBoxes.h"
 
 namespace kavrel {
 
@@ -16,14 +16,14 @@ struct ShownBox {
     enum class Kind { Message, Input };
     Kind kind = Kind::Message;
     QString text;  // the message text, or the input box's prompt, as passed
-    MsgStyle style = MsgStyle::Information;  // messages only
+    BoxStyle style = BoxStyle::Information;  // messages only
     QString title;
 };
 
-class ScriptedDialogs final : public Dialogs {
+class ScriptedMessageBoxes final : public MessageBoxes {
   public:
     // Answers for the next message boxes, in order.
-    void answerMessage(MsgResult result) { messageAnswers_.push_back(result); }
+    void answerMessage(BoxAnswer answer) { messageAnswers_.push_back(answer); }
     // Answers for the next input boxes, in order; "" stands for Cancel.
     void answerInput(QString text) { inputAnswers_.push_back(std::move(text)); }
 
@@ -38,20 +38,20 @@ class ScriptedDialogs final : public Dialogs {
     // at the program while the box would be open.
     std::function<void(const ShownBox&)> onShow;
 
-    MsgResult message(QWidget*, const QString& text, MsgStyle style,
+    BoxAnswer message(QWidget*, const QString& text, BoxStyle style,
                       const QString& title) override {
         record({ShownBox::Kind::Message, text, style, title});
         if (messageAnswers_.empty()) {
             ++unscripted_;
             return closedAnswer(style);
         }
-        const MsgResult answer = messageAnswers_.front();
+        const BoxAnswer answer = messageAnswers_.front();
         messageAnswers_.pop_front();
         return answer;
     }
 
     QString input(QWidget*, const QString& prompt, const QString& title) override {
-        record({ShownBox::Kind::Input, prompt, MsgStyle::Information, title});
+        record({ShownBox::Kind::Input, prompt, BoxStyle::Information, title});
         if (inputAnswers_.empty()) {
             ++unscripted_;
             return QString();
@@ -62,14 +62,14 @@ class ScriptedDialogs final : public Dialogs {
     }
 
   private:
-    static MsgResult closedAnswer(MsgStyle style) {
+    static BoxAnswer closedAnswer(BoxStyle style) {
         switch (style) {
-            case MsgStyle::Question:
-                return MsgResult::No;
-            case MsgStyle::WarningOkCancel:
-                return MsgResult::Cancel;
+            case BoxStyle::Question:
+                return BoxAnswer::No;
+            case BoxStyle::WarningOkCancel:
+                return BoxAnswer::Cancel;
             default:
-                return MsgResult::Ok;
+                return BoxAnswer::Ok;
         }
     }
 
@@ -78,7 +78,7 @@ class ScriptedDialogs final : public Dialogs {
         if (onShow) onShow(box);
     }
 
-    std::deque<MsgResult> messageAnswers_;
+    std::deque<BoxAnswer> messageAnswers_;
     std::deque<QString> inputAnswers_;
     std::vector<ShownBox> shown_;
     int unscripted_ = 0;

@@ -8,23 +8,23 @@ class QWidget;
 
 namespace kavrel {
 
-// The styles the program uses, with their classic numeric values.
-enum class MsgStyle : int {
-    Information = 64,     // information icon, OK
-    Warning = 48,         // exclamation icon, OK
-    Question = 36,        // question icon, Yes and No
-    WarningOkCancel = 49  // exclamation icon, OK and Cancel
+// The kinds of box the program shows: an icon and its buttons.
+enum class BoxStyle {
+    Information,     // information icon, OK
+    Warning,         // exclamation icon, OK
+    Question,        // question icon, Yes and No
+    WarningOkCancel  // exclamation icon, OK and Cancel
 };
 
-// The buttons a box can answer with, with their classic numeric values.
-enum class MsgResult : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+// The buttons a box can answer with.
+enum class BoxAnswer { Ok, Cancel, Yes, No };
 
-class Dialogs {
+class MessageBoxes {
   public:
-    virtual ~Dialogs() = default;
+    virtual ~MessageBoxes() = default;
     // A line break in text is CR, alone or followed by LF. Closing the box
     // without a button counts as Cancel (or No for a question).
-    virtual MsgResult message(QWidget* parent, const QString& text, MsgStyle style,
+    virtual BoxAnswer message(QWidget* parent, const QString& text, BoxStyle style,
                               const QString& title) = 0;
     // The text typed; "" for Cancel.
     virtual QString input(QWidget* parent, const QString& prompt, const QString& title) = 0;

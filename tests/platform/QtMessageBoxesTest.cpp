@@ -10,8 +10,8 @@
 #include <QMessageBox>
 
 #include "ModalAnswer.h"
-#include "platform/QtDialogs.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/QtMessageBoxes.h"
+#include "platform/ScriptedMessageBoxes.h"
 
 namespace kavrel {
 namespace {
@@ -25,7 +25,7 @@ struct Seen {
 
 // Shows a box of `style`, notes what it looked like, then presses `press`
 // (or closes the box when `press` is NoButton).
-MsgResult showAndAnswer(MsgStyle style, QMessageBox::StandardButton press, Seen& seen) {
+BoxAnswer showAndAnswer(BoxStyle style, QMessageBox::StandardButton press, Seen& seen) {
     whenModalOpens([&seen, press](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
@@ -38,17 +38,17 @@ MsgResult showAndAnswer(MsgStyle style, QMessageBox::StandardButton press, Seen&
         else
             box->button(press)->click();
     });
-    QtDialogs dialogs;
-    return dialogs.message(nullptr, "Zeile 1\r\nZeile 2\rZeile 3", style, "Kavrel");
+    QtMessageBoxes boxes;
+    return boxes.message(nullptr, "Zeile 1\r\nZeile 2\rZeile 3", style, "Kavrel");
 }
 
 struct StyleCase {
     const char* name;
-    MsgStyle style;
+    BoxStyle style;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton press;
-    MsgResult result;
+    BoxAnswer answer;
 };
 
 class QtMessageBox : public ::testing::TestWithParam<StyleCase> {};
@@ -56,7 +56,7 @@ class QtMessageBox : public ::testing::TestWithParam<StyleCase> {};
 TEST_P(QtMessageBox, ShowsTheStyleAndAnswers) {
     const StyleCase& c = GetParam();
     Seen seen;
-    EXPECT_EQ(showAndAnswer(c.style, c.press, seen), c.result);
+    EXPECT_EQ(showAndAnswer(c.style, c.press, seen), c.answer);
     EXPECT_EQ(seen.icon, c.icon);
     EXPECT_EQ(seen.buttons, c.buttons);
     EXPECT_EQ(seen.text, "Zeile 1\nZeile 2\nZeile 3");
@@ -71,22 +71,22 @@ constexpr auto kClose = QMessageBox::NoButton;
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, QtMessageBox,
-    ::testing::Values(StyleCase{"InformationOk", MsgStyle::Information, QMessageBox::Information,
-                                kOk, kOk, MsgResult::Ok},
-                      StyleCase{"WarningOk", MsgStyle::Warning, QMessageBox::Warning, kOk, kOk,
-                                MsgResult::Ok},
-                      StyleCase{"QuestionYes", MsgStyle::Question, QMessageBox::Question,
-                                kYes | kNo, kYes, MsgResult::Yes},
-                      StyleCase{"QuestionNo", MsgStyle::Question, QMessageBox::Question, kYes | kNo,
-                                kNo, MsgResult::No},
-                      StyleCase{"QuestionClosed", MsgStyle::Question, QMessageBox::Question,
-                                kYes | kNo, kClose, MsgResult::No},
-                      StyleCase{"OkCancelOk", MsgStyle::WarningOkCancel, QMessageBox::Warning,
-                                kOk | kCancel, kOk, MsgResult::Ok},
-                      StyleCase{"OkCancelCancel", MsgStyle::WarningOkCancel, QMessageBox::Warning,
-                                kOk | kCancel, kCancel, MsgResult::Cancel},
-                      StyleCase{"OkCancelClosed", MsgStyle::WarningOkCancel, QMessageBox::Warning,
-                                kOk | kCancel, kClose, MsgResult::Cancel}),
+    ::testing::Values(StyleCase{"InformationOk", BoxStyle::Information, QMessageBox::Information,
+                                kOk, kOk, BoxAnswer::Ok},
+                      StyleCase{"WarningOk", BoxStyle::Warning, QMessageBox::Warning, kOk, kOk,
+                                BoxAnswer::Ok},
+                      StyleCase{"QuestionYes", BoxStyle::Question, QMessageBox::Question,
+                                kYes | kNo, kYes, BoxAnswer::Yes},
+                      StyleCase{"QuestionNo", BoxStyle::Question, QMessageBox::Question, kYes | kNo,
+                                kNo, BoxAnswer::No},
+                      StyleCase{"QuestionClosed", BoxStyle::Question, QMessageBox::Question,
+                                kYes | kNo, kClose, BoxAnswer::No},
+                      StyleCase{"OkCancelOk", BoxStyle::WarningOkCancel, QMessageBox::Warning,
+                                kOk | kCancel, kOk, BoxAnswer::Ok},
+                      StyleCase{"OkCancelCancel", BoxStyle::WarningOkCancel, QMessageBox::Warning,
+                                kOk | kCancel, kCancel, BoxAnswer::Cancel},
+                      StyleCase{"OkCancelClosed", BoxStyle::WarningOkCancel, QMessageBox::Warning,
+                                kOk | kCancel, kClose, BoxAnswer::Cancel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 QString typeIntoInputBox(const QString& typed, bool accept, QString& prompt, QString& title,
@@ -112,8 +112,8 @@ QString typeIntoInputBox(const QString& typed, bool accept, QString& prompt, QSt
         else
             dialog->reject();
     });
-    QtDialogs dialogs;
-    return dialogs.input(nullptr, "Enter a new word:\r\n\r\nminimal", askedTitle);
+    QtMessageBoxes boxes;
+    return boxes.input(nullptr, "Enter a new word:\r\n\r\nminimal", askedTitle);
 }
 
 TEST(QtInputBox, GivesWhatWasTyped) {
@@ -146,31 +146,31 @@ TEST(WithQtLineBreaks, CrAloneOrWithLf) {
     EXPECT_EQ(withQtLineBreaks("\r\n\r\n"), "\n\n");
 }
 
-TEST(ScriptedDialogs, RecordsBoxesAndAnswersInOrder) {
-    ScriptedDialogs dialogs;
-    dialogs.answerMessage(MsgResult::Yes);
-    dialogs.answerInput("HAUS");
+TEST(ScriptedMessageBoxes, RecordsBoxesAndAnswersInOrder) {
+    ScriptedMessageBoxes boxes;
+    boxes.answerMessage(BoxAnswer::Yes);
+    boxes.answerInput("HAUS");
     int seenDuringShow = 0;
-    dialogs.onShow = [&](const ShownBox&) { ++seenDuringShow; };
+    boxes.onShow = [&](const ShownBox&) { ++seenDuringShow; };
 
-    EXPECT_EQ(dialogs.message(nullptr, "Frage?", MsgStyle::Question, "Frage"), MsgResult::Yes);
-    EXPECT_EQ(dialogs.input(nullptr, "Wort:", "Titel"), "HAUS");
-    EXPECT_EQ(dialogs.unscripted(), 0);
+    EXPECT_EQ(boxes.message(nullptr, "Frage?", BoxStyle::Question, "Frage"), BoxAnswer::Yes);
+    EXPECT_EQ(boxes.input(nullptr, "Wort:", "Titel"), "HAUS");
+    EXPECT_EQ(boxes.unscripted(), 0);
     // Nothing queued: answers as if closed or cancelled, and counts it.
-    EXPECT_EQ(dialogs.message(nullptr, "x", MsgStyle::Question, "t"), MsgResult::No);
-    EXPECT_EQ(dialogs.message(nullptr, "x", MsgStyle::WarningOkCancel, "t"), MsgResult::Cancel);
-    EXPECT_EQ(dialogs.message(nullptr, "x", MsgStyle::Information, "t"), MsgResult::Ok);
-    EXPECT_EQ(dialogs.input(nullptr, "x", "t"), "");
-    EXPECT_EQ(dialogs.unscripted(), 4);
+    EXPECT_EQ(boxes.message(nullptr, "x", BoxStyle::Question, "t"), BoxAnswer::No);
+    EXPECT_EQ(boxes.message(nullptr, "x", BoxStyle::WarningOkCancel, "t"), BoxAnswer::Cancel);
+    EXPECT_EQ(boxes.message(nullptr, "x", BoxStyle::Information, "t"), BoxAnswer::Ok);
+    EXPECT_EQ(boxes.input(nullptr, "x", "t"), "");
+    EXPECT_EQ(boxes.unscripted(), 4);
 
-    ASSERT_EQ(dialogs.shown().size(), 6u);
+    ASSERT_EQ(boxes.shown().size(), 6u);
     EXPECT_EQ(seenDuringShow, 6);
-    EXPECT_EQ(dialogs.shown()[0].kind, ShownBox::Kind::Message);
-    EXPECT_EQ(dialogs.shown()[0].text, "Frage?");
-    EXPECT_EQ(dialogs.shown()[0].style, MsgStyle::Question);
-    EXPECT_EQ(dialogs.shown()[0].title, "Frage");
-    EXPECT_EQ(dialogs.shown()[1].kind, ShownBox::Kind::Input);
-    EXPECT_EQ(dialogs.shown()[1].text, "Wort:");
+    EXPECT_EQ(boxes.shown()[0].kind, ShownBox::Kind::Message);
+    EXPECT_EQ(boxes.shown()[0].text, "Frage?");
+    EXPECT_EQ(boxes.shown()[0].style, BoxStyle::Question);
+    EXPECT_EQ(boxes.shown()[0].title, "Frage");
+    EXPECT_EQ(boxes.shown()[1].kind, ShownBox::Kind::Input);
+    EXPECT_EQ(boxes.shown()[1].text, "Wort:");
 }
 
 }  // namespace
