@@ -50,6 +50,7 @@ struct WordsFound {
 // nothing when the buttons stay closed (the game is over).
 struct ClearingEnded {
     std::vector<char> rack;
+    int words = 1;  // how many words were cleared: one, or the row's and the column's
 };
 
 struct GameStarted {

@@ -109,10 +109,12 @@ void Session::tellFewLettersLeft(Effects& effects) const {
 }
 
 Reply Session::clearingTick() {
+    const int words = static_cast<int>(game_.pendingClearing().size());
     const ClearOutcome clear = game_.clearFoundWords();
     Effects effects;
     effects.clearingTimer = TimerOrder::Stop;
-    if (!clear.cleared.empty()) effects.news.push_back(news::ClearingEnded{offeredLetters(game_)});
+    if (!clear.cleared.empty())
+        effects.news.push_back(news::ClearingEnded{offeredLetters(game_), words});
     return reply(std::move(effects));
 }
 

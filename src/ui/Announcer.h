@@ -1,7 +1,7 @@
 #pragma once
-// Tells a screen reader what just happened on the board (a word found, the
-// end of the game) without moving the focus: a notification whose name is
-// the news, shown anew for each piece of news.
+// Tells a screen reader what just happened (a letter taken, a drop, a word
+// found, the end of the game, ...) without moving the focus: a notification
+// whose name is the news, shown anew for each announcement.
 
 #include <QWidget>
 #include <cstdint>
@@ -16,7 +16,7 @@ class Announcer : public QWidget {
     void announce(const QString& news);
     // The last news, "" before the first.
     QString lastNews() const { return accessibleName(); }
-    // How many pieces of news were told so far.
+    // How many announcements were made so far.
     std::uint64_t newsCount() const { return newsCount_; }
 
   private:

@@ -94,7 +94,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     connect(clearTimer_, &QTimer::timeout, this, [this] { clearFoundWords(); });
 
     announcer_ = new Announcer(client);
-    relayFocusedNameChanges(announcer_);
     connectMenu();
     setFixedSize(sizeHint());
     qApp->installEventFilter(this);

@@ -1,9 +1,11 @@
 // The menu items and the word-length options of the main window.
 #include <QAction>
+#include <QPointer>
 
 #include "language/LanguageFile.h"
 #include "platform/DocumentOpener.h"
 #include "platform/MessageBoxes.h"
+#include "ui/Announcer.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/dialogs/Flows.h"
@@ -43,7 +45,10 @@ void MainWindow::onLanguageChosen(Language chosen) {
 }
 
 void MainWindow::onShowTopTen() {
-    dialogs::showTopTen(this, language_);
+    dialogs::showTopTen(this, language_,
+                        [announcer = QPointer<Announcer>(announcer_)](const QString& entries) {
+                            if (announcer) announcer->announce(entries);
+                        });
 }
 
 void MainWindow::onClearTopTen() {

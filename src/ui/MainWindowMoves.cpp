@@ -51,8 +51,11 @@ Reply MainWindow::awaitIndex() {
     return reply;
 }
 
+// One input's news is one announcement: Orca reads a notification's name
+// when it comes to the event, after the input's last piece was set, so
+// pieces told one by one would all be heard as the last.
 void MainWindow::announce(const std::vector<News>& news) {
-    for (const News& piece : news) announcer_->announce(newsText(language_, piece));
+    if (!news.empty()) announcer_->announce(newsText(language_, news));
 }
 
 void MainWindow::askForNewWord() {

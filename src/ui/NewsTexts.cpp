@@ -34,11 +34,12 @@ QString rackLetters(const std::vector<char>& rack) {
     return names.join(QStringLiteral(", "));
 }
 
-// "Buchstaben: A, B, C" after a sentence, or the sentence alone when the
-// rack is closed.
+// "Buchstabenauswahl: A, B, C" after a sentence, named as the rack's frame
+// is captioned, or the sentence alone when the rack is closed.
 QString withRack(Language running, const QString& sentence, const std::vector<char>& rack) {
     if (rack.empty()) return sentence;
-    return sentence + Bilingual{u" Buchstaben: ", u" Letters: "}.in(running) + rackLetters(rack);
+    return sentence + Bilingual{u" Buchstabenauswahl: ", u" Letter Selection: "}.in(running) +
+           rackLetters(rack);
 }
 
 QString count(Language running, long n, Bilingual one, Bilingual many) {
@@ -67,9 +68,10 @@ QString nothingTaken(Language running, const news::NothingTaken& news) {
         return Bilingual{u"Jetzt ist kein Buchstabe zu nehmen", u"No letter can be taken now"}.in(
             running);
     }
+    // A digit for a button the level does not offer.
     if (news.sign == '\0')
-        return Bilingual{u"Kein Buchstabe genommen", u"No letter taken"}.in(running);
-    return Bilingual{u"Kein %1 in der Buchstabenauswahl", u"No %1 among the letters"}
+        return Bilingual{u"Kein Buchstabe auf dieser Taste", u"No letter on this key"}.in(running);
+    return Bilingual{u"Kein %1 in der Buchstabenauswahl", u"No %1 in the Letter Selection"}
         .in(running)
         .arg(signName(news.sign));
 }
@@ -79,7 +81,7 @@ QString dropRefused(Language running, const news::DropRefused& news) {
         case news::DropRefused::Why::NothingInHand:
             return Bilingual{u"Kein Buchstabe in der Hand", u"No letter in hand"}.in(running);
         case news::DropRefused::Why::CellTaken:
-            return Bilingual{u"%1 ist besetzt", u"%1 is taken"}.in(running).arg(
+            return Bilingual{u"%1 ist besetzt", u"%1 is occupied"}.in(running).arg(
                 cellName(news.cell));
         case news::DropRefused::Why::CellEmpty:
             break;
@@ -91,7 +93,12 @@ QString dropRefused(Language running, const news::DropRefused& news) {
 }
 
 QString lettersLeft(Language running, int left) {
-    if (left == 0) return Bilingual{u"Keine Buchstaben mehr", u"No letters left"}.in(running);
+    // None left: the letter in hand, or one more taken, ends the game.
+    if (left == 0) {
+        return Bilingual{u"Keine Buchstaben mehr: das nächste Setzen beendet das Spiel",
+                         u"No letters left: the next drop ends the game"}
+            .in(running);
+    }
     const Bilingual one{u"Noch 1 Buchstabe: er beendet das Spiel",
                         u"1 letter left: it ends the game"};
     if (left == 1) return one.in(running);
@@ -117,19 +124,23 @@ QString newsText(Language running, const News& news) {
             },
             [&](const news::WordsFound& n) { return found(running, n); },
             [&](const news::ClearingEnded& n) {
-                return withRack(running, Bilingual{u"Wort entfernt.", u"Word cleared."}.in(running),
-                                n.rack);
+                const Bilingual one{u"Wort entfernt.", u"Word cleared."};
+                const Bilingual more{u"Worte entfernt.", u"Words cleared."};
+                return withRack(running, (n.words == 1 ? one : more).in(running), n.rack);
             },
             [&](const news::GameStarted& n) {
                 return withRack(running, Bilingual{u"Neues Spiel.", u"New game."}.in(running),
                                 n.rack);
             },
             [&](const news::LevelChanged& n) {
-                return Bilingual{u"Stufe: %1", u"Level: %1"}.in(running).arg(count(
-                    running, n.level * 3, {u"Buchstabe", u"letter"}, {u"Buchstaben", u"letters"}));
+                // "Level" is the menu's title in both languages.
+                return QStringLiteral("Level: %1")
+                    .arg(count(running, n.level * 3, {u"Buchstabe", u"letter"},
+                               {u"Buchstaben", u"letters"}));
             },
             [&](const news::WordLengthChanged& n) {
-                return Bilingual{u"Worte ab %1 Buchstaben", u"Words of %1 letters or more"}
+                return Bilingual{u"Minimale Wortlänge: %1 Buchstaben",
+                                 u"Minimal word length: %1 letters"}
                     .in(running)
                     .arg(n.minWordLength);
             },
@@ -137,6 +148,12 @@ QString newsText(Language running, const News& news) {
             [&](const news::GameOver& n) { return gameOver(running, n.result); },
         },
         news);
+}
+
+QString newsText(Language running, const std::vector<News>& news) {
+    QStringList pieces;
+    for (const News& piece : news) pieces << newsText(running, piece);
+    return pieces.join(QStringLiteral(". "));
 }
 
 }  // namespace kavrel::ui

@@ -65,6 +65,18 @@ TEST_F(SessionTest, FoundWordIsClearedByTheTickAfterTheDelay) {
     EXPECT_FALSE(driver->tickDue);
 }
 
+// The clearing's news says how many words went: a player who heard two found
+// hears both cleared.
+TEST_F(SessionTest, ClearingTellsHowManyWordsWent) {
+    start({"HAUS", "SEE"}, {{1, 1, "HAU", Along::Row}, {2, 4, "EE", Along::Column}}, "S");
+    play(1, {1, 4});
+    ASSERT_EQ(std::get<news::WordsFound>(driver->takeNews().at(2)).words.size(), 2U);
+    driver->wait(kClearingDelay);
+    const auto told = driver->takeNews();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(std::get<news::ClearingEnded>(told[0]).words, 2);
+}
+
 TEST_F(SessionTest, NewGameStopsAPendingClearing) {
     start({"HAUS"}, {{1, 1, "HAU", Along::Row}}, "S");
     play(1, {1, 4});
@@ -171,6 +183,7 @@ TEST_F(SessionTest, EveryChangeIsNewsInTheOrderItHappened) {
     told = driver->takeNews();
     ASSERT_EQ(told.size(), 1U);
     EXPECT_EQ(std::get<news::ClearingEnded>(told[0]).rack.size(), 9U);
+    EXPECT_EQ(std::get<news::ClearingEnded>(told[0]).words, 1);
 }
 
 TEST_F(SessionTest, SettingsAndTheLettersLeftAreTold) {

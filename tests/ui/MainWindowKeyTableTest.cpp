@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "ui/Announcer.h"
 #include "ui/dialogs/TopTenWindow.h"
 
 using namespace kavrel;
@@ -60,6 +61,8 @@ void MainWindowKeyTableTest::everySettingAndAction_data() {
     row("take a letter by Tab and Space", {"Tab", "Space"}, "hand");
     row("drop on the cursor's cell", {"E", "Up", "Space"}, "dropped");
     row("drop by Enter", {"E", "Right", "Return"}, "dropped");
+    row("letters left", {"F3"}, "letters left");
+    row("letters left from a button", {"Tab", "F3"}, "letters left");
     row("new game", {"F2"}, "new game");
     row("new game from the menu", {"Alt+S", "N"}, "new game");
     row("quit from the menu", {"Alt+S", "B"}, "quit");
@@ -108,9 +111,13 @@ void MainWindowKeyTableTest::everySettingAndAction() {
     } else if (effect.startsWith("min")) {
         QCOMPARE(game.minWordLength(), effect.back().digitValue());
         QCOMPARE(w.minLength4Option()->isChecked(), effect.back() == u'4');
+    } else if (effect == "letters left") {
+        QCOMPARE(w.announcer()->lastNews(), "Noch 125 Buchstaben");
     } else if (effect == "Top 10 view") {
         QWidget* view = openTopTenView();
         QVERIFY(view);
+        // Its entries are told once it is the active window.
+        QTRY_COMPARE(w.announcer()->lastNews(), "Plätze 1 bis 10 frei.");
         view->close();
     } else if (effect == "delete question") {
         QCOMPARE(f.boxes.shown().size(), std::size_t(1));

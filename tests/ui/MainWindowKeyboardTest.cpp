@@ -1,10 +1,9 @@
 // Playing without a mouse, and what a screen reader finds: letter keys and
 // digits pick, the arrows move the board cursor along the lattice, Space and
 // Enter drop; every cell, button and counter is named in the running language
-// and found words and the end of the game are announced.
+// and every input's news is announced.
 #include <QAccessible>
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -12,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QVersionNumber>
+#include <cstdint>
 
 #include "MainWindowFixture.h"
 #include "pictures/Pixels.h"
@@ -74,7 +73,7 @@ class MainWindowKeyboardTest : public QObject {
     void namesFollowTheBoard();
     void cellsArePressableByAssistiveTechnology();
     void countersReadAsLabelAndValue();
-    void changeUnderTheCursorIsTold();
+    void eachInputIsOneAnnouncement();
     void wholeGameByKeyboard();
 };
 
@@ -369,8 +368,9 @@ void MainWindowKeyboardTest::namesFollowTheBoard() {
     QCOMPARE(accessibleName(w.lastWordsBox()),
              english ? QStringLiteral("Last found Word: TEA")
                      : QStringLiteral("Letztes gefundenes Wort: TEE"));
-    QCOMPARE(w.announcer()->lastNews(), english ? QStringLiteral("Word found: TEA, 9 points")
-                                                : QStringLiteral("Wort gefunden: TEE, 9 Punkte"));
+    QCOMPARE(w.announcer()->lastNews(),
+             english ? QStringLiteral("A on A3. Word found: TEA, 9 points")
+                     : QStringLiteral("E auf A3. Wort gefunden: TEE, 9 Punkte"));
     QAccessibleInterface* news = QAccessible::queryAccessibleInterface(w.announcer());
     QCOMPARE(news->role(), QAccessible::Notification);
     QCOMPARE(news->text(QAccessible::Name), w.announcer()->lastNews());
@@ -412,39 +412,36 @@ void MainWindowKeyboardTest::countersReadAsLabelAndValue() {
     QVERIFY(!w.scoreCounter()->hasSelectedText());
 }
 
-// Qt 6.4 tells a screen reader of a changed name in a form Orca cannot speak:
-// the new name of what has the focus (here the cell under the board cursor)
-// is told through the announcer a moment later, unless other news came
-// meanwhile. Qt hands the relay its updates only while a screen reader
-// listens, so the test hands them on as Qt would.
-void MainWindowKeyboardTest::changeUnderTheCursorIsTold() {
-    if (QLibraryInfo::version() >= QVersionNumber(6, 5)) QSKIP("Qt sends the name itself");
+// Orca reads a notification's name when it comes to the event, after the
+// input is done: each input is one announcement holding all its news, or its
+// first pieces would be heard as the last. The cells the clearing empties
+// under the cursor are told by the clearing's news, with the new letters.
+void MainWindowKeyboardTest::eachInputIsOneAnnouncement() {
     MainWindowFixture f;
-    f.germanFiles();
+    f.germanFiles("HEE\r\n");
     f.random.deal("HEEEEEEEE");
+    f.random.deal("XYZ");  // one sign per redraw
     MainWindow& w = f.startShown();
-    const auto update = [](QObject* object, QAccessible::Event type) {
-        QAccessibleEvent event(object, type);
-        observeAccessibilityUpdate(&event);
+    const auto told = [&w](const auto& input) {
+        const std::uint64_t before = w.announcer()->newsCount();
+        input();
+        return w.announcer()->newsCount() == before + 1 ? w.announcer()->lastNews()
+                                                        : QStringLiteral("(not one)");
     };
-    QTest::keyClick(&w, Qt::Key_H);  // the cursor appears in G7
-    update(w.cell(7, 7), QAccessible::Focus);
-    // The drop is news of its own, which says more: the name it changes on
-    // the way (before its news) is not told after it.
-    update(w.cell(7, 7), QAccessible::NameChanged);
-    QTest::keyClick(&w, Qt::Key_Space);
-    QTest::qWait(20);
-    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("H auf G7"));
-
-    // A change that comes with no news is told by the new name.
-    update(w.cell(7, 7), QAccessible::NameChanged);
-    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("H auf G7"));
-    QTRY_COMPARE(w.announcer()->lastNews(), QStringLiteral("G7 H"));
-    // A name change of what has not the focus is not told.
-    w.announcer()->announce(QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
-    update(w.cell(7, 8), QAccessible::NameChanged);
-    QTest::qWait(20);
-    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HEE, 9 Punkte"));
+    QCOMPARE(told([&] { QTest::keyClick(&w, Qt::Key_H); }), "Genommen: H");
+    QCOMPARE(told([&] { QTest::keyClick(&w, Qt::Key_Space); }), "H auf G7");
+    QTest::keyClick(&w, Qt::Key_E);
+    QTest::keyClick(&w, Qt::Key_Right);
+    QCOMPARE(told([&] { QTest::keyClick(&w, Qt::Key_Space); }), "E auf G8");
+    QTest::keyClick(&w, Qt::Key_E);
+    QTest::keyClick(&w, Qt::Key_Right);
+    QCOMPARE(told([&] { QTest::keyClick(&w, Qt::Key_Space); }),
+             "E auf G9. Wort gefunden: HEE, 9 Punkte");
+    QCOMPARE(told([&] { QVERIFY(tickClearingTimer(w)); }),
+             "Wort entfernt. Buchstabenauswahl: X, Y, Z, E, E, E, E, E, E");
+    QCOMPARE(accessibleName(w.cell(7, 9)), "G9 leer");
+    // Moving the cursor is no news: the screen reader reads the cell itself.
+    QCOMPARE(told([&] { QTest::keyClick(&w, Qt::Key_Left); }), "(not one)");
 }
 
 void MainWindowKeyboardTest::wholeGameByKeyboard() {
@@ -463,7 +460,7 @@ void MainWindowKeyboardTest::wholeGameByKeyboard() {
     }
     QCOMPARE(w.lastWordsBox()->toPlainText(), QStringLiteral("HAUS"));
     QCOMPARE(w.scoreCounter()->text(), QStringLiteral("16"));
-    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Wort gefunden: HAUS, 16 Punkte"));
+    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("S auf M8. Wort gefunden: HAUS, 16 Punkte"));
     QVERIFY(tickClearingTimer(w));
     QVERIFY(w.letterButton(1)->isEnabled());
     QCOMPARE(w.game().board().at(13, 5), ' ');
@@ -490,7 +487,7 @@ void MainWindowKeyboardTest::wholeGameByKeyboard() {
     QTest::keyClick(&w, Qt::Key_Space);
     QCOMPARE(f.modalShown, std::vector<QString>{QStringLiteral("nameEntryDialog")});
     QCOMPARE(f.read("Kavrel.top"), QByteArray(" 1 \r\nTastatur,1,16\r\n"));
-    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Spielende! 1 Wort, 16 Punkte"));
+    QCOMPARE(w.announcer()->lastNews(), QStringLiteral("Q auf G7. Spielende! 1 Wort, 16 Punkte"));
     // The keys work at once after the dialog: a new game by F2, a pick by key.
     QTest::keyClick(&w, Qt::Key_F2);
     QTest::keyClick(&w, Qt::Key_1);

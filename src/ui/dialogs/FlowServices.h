@@ -18,4 +18,8 @@ using ShowModal = std::function<void(QDialog&)>;
 // address to the desktop's opener. Failures are not reported.
 using OpenDocument = std::function<void(const QString& nameOrAddress)>;
 
+// Tells a screen reader something without moving the focus (the main
+// window's announcer).
+using TellScreenReader = std::function<void(const QString& news)>;
+
 }  // namespace kavrel::dialogs

@@ -27,8 +27,9 @@ void runEndOfGame(QWidget* main, Language language, const GameResult& result, Me
 
 // View Top 10: shows the Top 10 view, not modal, read from
 // "Kavrel.top" now. While a view of `main` is open it is only brought to
-// the front, without reading the file again.
-void showTopTen(QWidget* main, Language language);
+// the front, without reading the file again. Each time the view becomes the
+// active window, its entries as shown are handed to `tell`.
+void showTopTen(QWidget* main, Language language, const TellScreenReader& tell = {});
 
 // Delete Top 10: asks, and on Yes deletes "Kavrel.top". Every failure is silent.
 void deleteTopTen(QWidget* main, Language language, MessageBoxes& boxes);

@@ -8,7 +8,7 @@
 
 namespace kavrel::dialogs {
 
-void showTopTen(QWidget* main, Language language) {
+void showTopTen(QWidget* main, Language language, const TellScreenReader& tell) {
     // The open view is a child of the main window: finding it is the
     // "at most one" rule, and it keeps showing the file as it was when it
     // was opened. A closed view may linger until its deferred deletion: it
@@ -22,6 +22,13 @@ void showTopTen(QWidget* main, Language language) {
     }
     const TopTenTable table = readTopTen(topTenFileName(), CountFrom::FirstLine);
     TopTenWindow* view = new TopTenWindow(main, language, table);
+    // A screen reader says the window's title and its focused button when it
+    // becomes active, not the table: the entries are told after that, so that
+    // the change of window does not cut them off.
+    if (tell) {
+        QObject::connect(view, &TopTenWindow::activated, view,
+                         [view, tell] { tell(view->spokenEntries()); });
+    }
     view->show();
     // It takes the focus, as a dialog does, so its keys and a screen reader
     // are with it at once.

@@ -1,9 +1,11 @@
 #include "ui/dialogs/TopTenWindow.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <algorithm>
 
 #include "ui/art/PictureStore.h"
@@ -111,7 +113,7 @@ TopTenWindow::TopTenWindow(QWidget* main, Language language, const TopTenTable& 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    fill(table);
+    fill(table, texts);
     centreOver(this, main);
 }
 
@@ -127,13 +129,23 @@ QLabel* TopTenWindow::header(const char* objectName, const QString& text, int le
     return label;
 }
 
-void TopTenWindow::fill(const TopTenTable& table) {
+void TopTenWindow::fill(const TopTenTable& table, const TopTenTexts& texts) {
     const int shown = static_cast<int>(std::min<std::size_t>(table.size(), kRows));
+    QStringList spoken;
     for (int i = 0; i < shown; ++i) {
-        entryLabels_[3 * i]->setText(table[i].name);
-        entryLabels_[3 * i + 1]->setText(table[i].wordsFound);
-        entryLabels_[3 * i + 2]->setText(table[i].score);
+        const TopTenEntry& entry = table[i];
+        entryLabels_[3 * i]->setText(entry.name);
+        entryLabels_[3 * i + 1]->setText(entry.wordsFound);
+        entryLabels_[3 * i + 2]->setText(entry.score);
+        spoken << spokenEntry(texts, i + 1, entry);
     }
+    if (shown < kRows) spoken << spokenFreeRanks(texts, shown + 1, kRows);
+    spokenEntries_ = spoken.join(QStringLiteral(". ")) + u'.';
+}
+
+bool TopTenWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) emit activated();
+    return QWidget::event(event);
 }
 
 }  // namespace kavrel::dialogs

@@ -13,6 +13,10 @@ class QLabel;
 class QPushButton;
 
 namespace kavrel::dialogs {
+struct TopTenTexts;
+}
+
+namespace kavrel::dialogs {
 
 class TopTenWindow : public QWidget {
     Q_OBJECT
@@ -24,8 +28,19 @@ class TopTenWindow : public QWidget {
     // the other rows stay empty.
     TopTenWindow(QWidget* main, Language language, const TopTenTable& table);
 
+    // The entries as shown, for a screen reader: "Platz 1: Anna, 3 Worte,
+    // 120 Punkte. Plätze 2 bis 10 frei."
+    const QString& spokenEntries() const { return spokenEntries_; }
+
+  signals:
+    // The view became the active window.
+    void activated();
+
+  protected:
+    bool event(QEvent* event) override;
+
   private:
-    void fill(const TopTenTable& table);
+    void fill(const TopTenTable& table, const TopTenTexts& texts);
     QLabel* header(const char* objectName, const QString& text, int left, int width,
                    Qt::Alignment alignment);
 
@@ -36,6 +51,7 @@ class TopTenWindow : public QWidget {
     std::array<QLabel*, kRows> rankLabels_{};
     QFrame* line_;
     QPushButton* okButton_;
+    QString spokenEntries_;
 };
 
 }  // namespace kavrel::dialogs

@@ -58,6 +58,8 @@ class TopTenViewTest : public QObject {
     void headersByLanguage_data();
     void headersByLanguage();
     void entriesReadAsShown();
+    void entriesToldWhenTheViewIsActive_data();
+    void entriesToldWhenTheViewIsActive();
     void toolWindowOfTheMainWindowClosedByEscape();
     void notRefreshedWhileOpenAndOneAtATime();
     void deletion_data();
@@ -167,6 +169,58 @@ void TopTenViewTest::entriesReadAsShown() {
     QCOMPARE(read("rank2"), "Platz 2");
     QCOMPARE((QStringList{read("entry3"), read("entry4"), read("entry5")}),
              (QStringList{"", "", ""}));
+}
+
+void TopTenViewTest::entriesToldWhenTheViewIsActive_data() {
+    QTest::addColumn<QByteArray>("file");  // null: no file
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("one entry") << topTenFile({{"Anna", 1, 9}}) << Language::German
+                               << "Platz 1: Anna, 1 Wort, 9 Punkte. Plätze 2 bis 10 frei.";
+    QTest::newRow("no file") << QByteArray() << Language::English << "Ranks 1 to 10 empty.";
+    QTest::newRow("as shown, whatever the name holds")
+        << topTenFile({{"%2 Max", 0, 1}, {"Ida", 2, 30}}) << Language::English
+        << "Rank 1: %2 Max, 0 words, 1 point. Rank 2: Ida, 2 words, 30 points. "
+           "Ranks 3 to 10 empty.";
+    QList<TopTenLine> nine = tenEntries();
+    nine.removeLast();
+    QStringList ranks;
+    for (int r = 1; r <= 9; ++r) {
+        ranks << QStringLiteral("Platz %1: P%1, %2 Worte, %3 Punkte")
+                     .arg(r)
+                     .arg(21 - r)
+                     .arg(1100 - 100 * r);
+    }
+    QTest::newRow("nine entries") << topTenFile(nine) << Language::German
+                                  << ranks.join(". ") + ". Platz 10 frei.";
+}
+
+// A screen reader hears the entries once the view is the active window, after
+// its title and focused button, and again each time F4 brings it back.
+void TopTenViewTest::entriesToldWhenTheViewIsActive() {
+    QFETCH(QByteArray, file);
+    QFETCH(Language, language);
+    QFETCH(QString, told);
+
+    WorkDir dir;
+    if (!file.isNull()) QVERIFY(WorkDir::write(kTopFile, file));
+    QMainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QStringList heard;
+    const auto tell = [&heard](const QString& news) { heard << news; };
+    showTopTen(&main, language, tell);
+    TopTenWindow* view = openView(main);
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTRY_COMPARE(heard, QStringList{told});
+
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    showTopTen(&main, language, tell);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTRY_COMPARE(heard, (QStringList{told, told}));
 }
 
 // The view stays above the main window, which owns it, opens centred over it,
