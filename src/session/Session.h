@@ -20,7 +20,7 @@
 
 namespace kavrel {
 
-// Fewer letters left than this are told after every drop.
+// So many letters left, or fewer, are told after every drop.
 inline constexpr int kFewLettersLeft = 10;
 
 class Session {
