@@ -42,6 +42,7 @@
 #include <sstream>
 
 #include "StormModel.h"
+#include "StormSeed.h"
 #include "game/LetterDraw.h"
 #include "game/RandomSource.h"
 #include "game/Signs.h"
@@ -62,16 +63,6 @@ namespace {
 
 using ui::MainWindow;
 
-class SeededRandom final : public RandomSource {
-  public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    void seedFromClock() override {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-  private:
-    std::mt19937_64 engine_;
-};
-
 QByteArray stormVocabulary() {
     QByteArray text;
     for (const std::string& word : stormWords()) text += word + "\r\n";
@@ -87,11 +78,6 @@ void putFile(const QString& name, const QByteArray& bytes) {
 QByteArray bytesOf(const QString& name) {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-    const QByteArray value = qgetenv(name);
-    return value.isEmpty() ? fallback : value.toULongLong();
 }
 
 class MainWindowStorm : public ::testing::Test {

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <random>
@@ -20,27 +19,12 @@
 
 #include "SessionDriver.h"
 #include "StormModel.h"
+#include "StormSeed.h"
 #include "WordLists.h"
-#include "game/RandomSource.h"
 #include "session/Session.h"
 
 namespace kavrel::robust {
 namespace {
-
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::strtoull(value, nullptr, 10) : fallback;
-}
-
-class SeededRandom final : public RandomSource {
-  public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    void seedFromClock() override {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-  private:
-    std::mt19937_64 engine_;
-};
 
 class SessionStorm : public ::testing::Test {
   protected:
