@@ -60,8 +60,16 @@ MessageText languageChosenMessage(Language chosen) {
     return {text.in(chosen), title.in(chosen)};
 }
 
+QString cellPlace(int r, int c) {
+    return QString(QChar(Board::rowName(r))) + QString::number(c);
+}
+
+QString signName(const QString& sign) {
+    return sign == QLatin1String("*") ? QStringLiteral("Joker") : sign;
+}
+
 QString cellName(Language language, int r, int c, TileKind kind, int picture) {
-    const QString where = QString(QChar(Board::rowName(r))) + QString::number(c);
+    const QString where = cellPlace(r, c);
     if (kind == TileKind::Empty) return where + Bilingual{u" leer", u" empty"}.in(language);
     const QString letter = QString(QChar(uchar(signOfPicture(picture))));
     if (kind == TileKind::Marked) {
@@ -72,8 +80,7 @@ QString cellName(Language language, int r, int c, TileKind kind, int picture) {
 
 QString letterButtonName(Language language, int k, const QString& sign) {
     const QString what = Bilingual{u"Buchstabe ", u"Letter "}.in(language);
-    const QString name = sign == QLatin1String("*") ? QStringLiteral("Joker") : sign;
-    return what + QString::number(k) + QStringLiteral(": ") + name;
+    return what + QString::number(k) + QStringLiteral(": ") + signName(sign);
 }
 
 QString labelledValue(const QString& label, const QString& value) {

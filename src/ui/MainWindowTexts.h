@@ -65,6 +65,10 @@ MessageText languageChosenMessage(Language chosen);
 // "A1 leer" / "A1 empty", "G7 H", "G7 H markiert" / "G7 H marked".
 // picture: 1..29 for Placed and Marked.
 QString cellName(Language language, int r, int c, TileKind kind, int picture);
+// Where a cell is, as a player names it: "G7".
+QString cellPlace(int r, int c);
+// A sign as a screen reader says it: the letter, or "Joker" for "*".
+QString signName(const QString& sign);
 // "Buchstabe 1: E" / "Letter 1: E"; the joker is named.
 QString letterButtonName(Language language, int k, const QString& sign);
 // A label and the text beside it: "Worte: 3"; for an empty text the label alone.

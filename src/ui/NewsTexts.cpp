@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <string_view>
 
-#include "game/Signs.h"
 #include "language/Bilingual.h"
 #include "platform/Cp1252.h"
+#include "ui/MainWindowTexts.h"
 
 namespace kavrel::ui {
 
@@ -19,12 +19,11 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QString signName(char sign) {
-    if (sign == kJoker) return QStringLiteral("Joker");
-    return decodeCp1252(std::string_view(&sign, 1));
+    return ui::signName(decodeCp1252(std::string_view(&sign, 1)));
 }
 
 QString cellName(Cell cell) {
-    return QString(QChar(Board::rowName(cell.row))) + QString::number(cell.column);
+    return cellPlace(cell.row, cell.column);
 }
 
 // "A, B, C": the letters of the rack, the joker named.
